@@ -1,0 +1,6 @@
+#include "core/Main.h"
+
+int RunDorvelhaven()
+{
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Reading and writing whole JSON files. A file that is missing or not well-formed gives
+// one log line naming the caller, and the caller skips the operation.
+#include <json/json.h>
+#include <string>
+
+namespace JsonFile
+{
+    // Parses the file into out. On failure logs "ERROR: in file <source> in function
+    // <function>: ..." with the path and the parser's message, and returns false.
+    bool Load(const std::string& path, Json::Value& out, const std::string& source, const std::string& function);
+
+    // Parses text; false (and no log) when it is not well-formed.
+    bool Parse(const std::string& text, Json::Value& out, std::string* errors = nullptr);
+
+    // The engine's written form: the library's styled output with comments kept,
+    // followed by one more line end.
+    std::string ToText(const Json::Value& value);
+
+    // Writes ToText(value) through a temporary file and a rename. Logs and returns false
+    // on failure, leaving any old file whole.
+    bool Save(const std::string& path, const Json::Value& value, const std::string& source, const std::string& function);
+}
