@@ -3,24 +3,12 @@
 #include "data/FileSystem.h"
 #include "data/JsonFile.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
-
-namespace
-{
-    struct TempFolder
-    {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-            ("dorvel_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        TempFolder() { std::filesystem::create_directories(path); }
-        ~TempFolder() { std::filesystem::remove_all(path); }
-        std::string File(const std::string& name) const { return (path / name).string(); }
-    };
-
-}
 
 TEST(FileSystem, NativePathTurnsBackslashesIntoSlashes)
 {
