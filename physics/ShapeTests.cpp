@@ -1,0 +1,272 @@
+// The tests run first in their cheap form (axis-aligned overlap, or a bounding-circle
+// reject for turned boxes) and only then work out the contact. Reject distances use x and
+// y only: a collider's z is a drawing depth and must not make touching shapes miss.
+#include "physics/ShapeTests.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+    glm::vec3 Turn(glm::vec3 v, float angle)
+    {
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    }
+
+    // The point in the frame of a box at centre turned by angle (no scale, z 0).
+    glm::vec3 ToBoxFrame(glm::vec3 point, glm::vec3 centre, float angle)
+    {
+        return Turn(glm::vec3(point.x - centre.x, point.y - centre.y, 0.0f), -angle);
+    }
+
+    float PlanarDistanceSquared(glm::vec3 a, glm::vec3 b)
+    {
+        const float dx = b.x - a.x;
+        const float dy = b.y - a.y;
+        return dx * dx + dy * dy;
+    }
+
+    // Picks the axis of least overlap: x when strictly smaller, y on a tie; turned to point
+    // along the direction given.
+    void AxisAlignedNormal(float overlapX, float overlapY, glm::vec3 direction, ContactManifold& manifold)
+    {
+        if (overlapX < overlapY)
+        {
+            manifold.normal = {1.0f, 0.0f, 0.0f};
+            manifold.penetration = overlapX;
+        }
+        else
+        {
+            manifold.normal = {0.0f, 1.0f, 0.0f};
+            manifold.penetration = overlapY;
+        }
+        if (glm::dot(manifold.normal, direction) < 0.0f)
+            manifold.normal = -manifold.normal;
+    }
+
+    // The corners of a box, in the order top-right, top-left, bottom-right, bottom-left.
+    void Corners(glm::vec3 centre, glm::vec2 size, float angle, glm::vec3 out[4])
+    {
+        const float hw = size.x * 0.5f;
+        const float hh = size.y * 0.5f;
+        const glm::vec3 local[4] = {{hw, hh, 0.0f}, {-hw, hh, 0.0f}, {hw, -hh, 0.0f}, {-hw, -hh, 0.0f}};
+        for (int i = 0; i < 4; ++i)
+        {
+            const glm::vec3 turned = Turn(local[i], angle);
+            out[i] = {centre.x + turned.x, centre.y + turned.y, 0.0f};
+        }
+    }
+
+    // The contact point of two axis-aligned boxes: a corner of one lying in the other.
+    bool BoxCornerInOther(glm::vec3 centreA, glm::vec2 sizeA, glm::vec3 centreB, glm::vec2 sizeB, glm::vec3& point)
+    {
+        const float leftA = centreA.x - sizeA.x * 0.5f, rightA = centreA.x + sizeA.x * 0.5f;
+        const float bottomA = centreA.y - sizeA.y * 0.5f, topA = centreA.y + sizeA.y * 0.5f;
+        const float leftB = centreB.x - sizeB.x * 0.5f, rightB = centreB.x + sizeB.x * 0.5f;
+        const float bottomB = centreB.y - sizeB.y * 0.5f, topB = centreB.y + sizeB.y * 0.5f;
+        auto inB = [&](float x, float y) { return PointInRect({x, y, 0.0f}, centreB, sizeB.x, sizeB.y); };
+        auto inA = [&](float x, float y) { return PointInRect({x, y, 0.0f}, centreA, sizeA.x, sizeA.y); };
+
+        // A corner of A inside B gives B's opposite corner.
+        if (inB(rightA, topA)) { point = {leftB, bottomB, 0.0f}; return true; }
+        if (inB(leftA, topA)) { point = {rightB, bottomB, 0.0f}; return true; }
+        if (inB(rightA, bottomA)) { point = {leftB, topB, 0.0f}; return true; }
+        if (inB(leftA, bottomA)) { point = {rightB, topB, 0.0f}; return true; }
+        // Otherwise a corner of B inside A is the point itself.
+        const glm::vec3 cornersB[4] = {
+            {rightB, topB, 0.0f}, {leftB, topB, 0.0f}, {leftB, bottomB, 0.0f}, {rightB, bottomB, 0.0f}};
+        for (const glm::vec3& corner : cornersB)
+        {
+            if (inA(corner.x, corner.y))
+            {
+                point = corner;
+                return true;
+            }
+        }
+        return false;
+    }
+}
+
+bool CircleCircleTest(glm::vec3 centreA, glm::vec3 centreB, float radiusA, float radiusB, ContactManifold* manifold)
+{
+    const glm::vec3 d = centreB - centreA;
+    const float reach = radiusA + radiusB;
+    if (!(reach * reach > d.x * d.x + d.y * d.y))
+        return false;
+    if (!manifold)
+        return true;
+
+    const float length = glm::length(d);
+    if (length > 0.0f)
+    {
+        manifold->normal = d / length;
+        manifold->penetration = reach - length;
+    }
+    else
+    {
+        // Coincident centres have no direction between them; push apart upwards.
+        manifold->normal = {0.0f, 1.0f, 0.0f};
+        manifold->penetration = reach;
+    }
+    manifold->point = centreA + manifold->normal * radiusA;
+    return true;
+}
+
+bool BoxCircleTest(glm::vec3 boxCentre, glm::vec3 circleCentre, float width, float height, float radius,
+                   ContactManifold* manifold)
+{
+    const float hw = width * 0.5f;
+    const float hh = height * 0.5f;
+    const glm::vec3 closest(std::clamp(circleCentre.x, boxCentre.x - hw, boxCentre.x + hw),
+                            std::clamp(circleCentre.y, boxCentre.y - hh, boxCentre.y + hh), 0.0f);
+    const float dx = std::fabs(circleCentre.x - boxCentre.x);
+    const float dy = std::fabs(circleCentre.y - boxCentre.y);
+    const bool touching = (dx <= (width + radius) * 0.5f && dy <= (height + radius) * 0.5f) ||
+                          PlanarDistanceSquared(closest, circleCentre) < radius * radius;
+    if (!touching)
+        return false;
+    if (!manifold)
+        return true;
+
+    if (closest.x != circleCentre.x || closest.y != circleCentre.y)
+    {
+        const glm::vec3 away(circleCentre.x - closest.x, circleCentre.y - closest.y, circleCentre.z);
+        const float distance = glm::length(away);
+        manifold->point = closest;
+        manifold->normal = away / distance;
+        manifold->penetration = radius - distance;
+    }
+    else
+    {
+        AxisAlignedNormal(hw - dx + radius, hh - dy + radius, circleCentre - boxCentre, *manifold);
+        manifold->point = circleCentre;
+    }
+    return true;
+}
+
+bool BoxBoxTest(glm::vec3 centreA, glm::vec2 sizeA, glm::vec3 centreB, glm::vec2 sizeB, ContactManifold* manifold)
+{
+    const glm::vec3 d = centreB - centreA;
+    const float reachX = (sizeA.x + sizeB.x) * 0.5f;
+    const float reachY = (sizeA.y + sizeB.y) * 0.5f;
+    if (!(reachX * reachX > d.x * d.x && reachY * reachY > d.y * d.y))
+        return false;
+    if (!manifold)
+        return true;
+
+    AxisAlignedNormal(reachX - std::fabs(d.x), reachY - std::fabs(d.y), d, *manifold);
+    if (!BoxCornerInOther(centreA, sizeA, centreB, sizeB, manifold->point))
+    {
+        // Crossing boxes with no corner inside the other still overlap: use the middle of
+        // the overlap so that solid pairs are pushed apart like any other contact.
+        const float left = std::max(centreA.x - sizeA.x * 0.5f, centreB.x - sizeB.x * 0.5f);
+        const float right = std::min(centreA.x + sizeA.x * 0.5f, centreB.x + sizeB.x * 0.5f);
+        const float bottom = std::max(centreA.y - sizeA.y * 0.5f, centreB.y - sizeB.y * 0.5f);
+        const float top = std::min(centreA.y + sizeA.y * 0.5f, centreB.y + sizeB.y * 0.5f);
+        manifold->point = {(left + right) * 0.5f, (bottom + top) * 0.5f, 0.0f};
+    }
+    return true;
+}
+
+bool CircleOrientedBoxTest(glm::vec3 boxCentre, glm::vec2 boxSize, float boxAngle, glm::vec3 circleCentre,
+                           float radius, ContactManifold* manifold)
+{
+    const float reach = 0.75f * std::max(boxSize.x, boxSize.y) + radius;
+    if (PlanarDistanceSquared(boxCentre, circleCentre) > reach * reach)
+        return false;
+
+    const glm::vec3 local = ToBoxFrame(circleCentre, boxCentre, boxAngle);
+    if (!BoxCircleTest(glm::vec3(0.0f), local, boxSize.x, boxSize.y, radius, manifold))
+        return false;
+    if (!manifold)
+        return true;
+
+    manifold->normal = glm::normalize(Turn(manifold->normal, boxAngle));
+    manifold->point = Turn(manifold->point, boxAngle) + boxCentre;
+    return true;
+}
+
+bool OrientedBoxTest(glm::vec3 centreA, glm::vec2 sizeA, float angleA, glm::vec3 centreB, glm::vec2 sizeB,
+                     float angleB, ContactManifold* manifold)
+{
+    const glm::vec3 t = centreB - centreA;
+    const float reach = 0.75f * std::max(sizeA.x, sizeA.y) + 0.75f * std::max(sizeB.x, sizeB.y);
+    if (t.x * t.x + t.y * t.y > reach * reach)
+        return false;
+
+    const glm::vec3 axisXA(std::cos(angleA), std::sin(angleA), 0.0f);
+    const glm::vec3 axisYA(-std::sin(angleA), std::cos(angleA), 0.0f);
+    const glm::vec3 axisXB(std::cos(angleB), std::sin(angleB), 0.0f);
+    const glm::vec3 axisYB(-std::sin(angleB), std::cos(angleB), 0.0f);
+    const glm::vec3 halfXA = axisXA * (sizeA.x * 0.5f), halfYA = axisYA * (sizeA.y * 0.5f);
+    const glm::vec3 halfXB = axisXB * (sizeB.x * 0.5f), halfYB = axisYB * (sizeB.y * 0.5f);
+
+    const glm::vec3 axes[4] = {axisYA, axisXA, axisYB, axisXB};
+    float smallest = 0.0f;
+    glm::vec3 smallestAxis(0.0f);
+    for (int i = 0; i < 4; ++i)
+    {
+        const glm::vec3& axis = axes[i];
+        const float overlap = std::fabs(glm::dot(halfXA, axis)) + std::fabs(glm::dot(halfYA, axis)) +
+                              std::fabs(glm::dot(halfXB, axis)) + std::fabs(glm::dot(halfYB, axis)) -
+                              std::fabs(glm::dot(t, axis));
+        if (overlap < 0.0f)
+            return false;
+        if (i == 0 || overlap < smallest)
+        {
+            smallest = overlap;
+            smallestAxis = axis;
+        }
+    }
+    if (!manifold)
+        return true;
+
+    manifold->normal = glm::dot(smallestAxis, t) < 0.0f ? -smallestAxis : smallestAxis;
+    manifold->penetration = smallest;
+
+    glm::vec3 cornersA[4], cornersB[4];
+    Corners(centreA, sizeA, angleA, cornersA);
+    Corners(centreB, sizeB, angleB, cornersB);
+    for (const glm::vec3& corner : cornersA)
+    {
+        if (PointInOrientedRect(corner, centreB, sizeB.x, sizeB.y, angleB))
+        {
+            manifold->point = corner;
+            return true;
+        }
+    }
+    for (const glm::vec3& corner : cornersB)
+    {
+        if (PointInOrientedRect(corner, centreA, sizeA.x, sizeA.y, angleA))
+        {
+            manifold->point = corner;
+            return true;
+        }
+    }
+    // Crossing boxes with no corner inside the other still overlap (see BoxBoxTest).
+    manifold->point = {(centreA.x + centreB.x) * 0.5f, (centreA.y + centreB.y) * 0.5f, 0.0f};
+    return true;
+}
+
+bool PointInRect(glm::vec3 point, glm::vec3 centre, float width, float height)
+{
+    return centre.x - width / 2 <= point.x && point.x <= centre.x + width / 2 && centre.y - height / 2 <= point.y &&
+           point.y <= centre.y + height / 2;
+}
+
+bool PointInOrientedRect(glm::vec3 point, glm::vec3 centre, float width, float height, float angle)
+{
+    return PointInRect(ToBoxFrame(point, centre, angle), glm::vec3(0.0f), width, height);
+}
+
+bool IsMultipleOfPi(float angle)
+{
+    constexpr double tolerance = 1e-4;
+    const double remainder = std::fabs(std::fmod(static_cast<double>(angle), std::numbers::pi));
+    return remainder < tolerance || remainder > std::numbers::pi - tolerance;
+}
