@@ -1,0 +1,39 @@
+#include "core/Component.h"
+
+TypeRecord Component::GetType() const
+{
+    return StaticTypeRecord();
+}
+
+Component::~Component() = default;
+
+void Component::Init()
+{
+}
+
+void Component::Update()
+{
+}
+
+void Component::OnEditor()
+{
+}
+
+void Component::ToJson(Json::Value&) const
+{
+}
+
+void Component::FromJson(const Json::Value&)
+{
+}
+
+const TypeRecord* Component::GetTypeRecord() const
+{
+    return &StaticTypeRecord();
+}
+
+const TypeRecord& Component::StaticTypeRecord()
+{
+    static const TypeRecord record("class Component", nullptr);
+    return record;
+}

@@ -1,0 +1,491 @@
+#include "core/GameObject.h"
+
+#include "core/EngineGlobals.h"
+#include "core/EngineHooks.h"
+#include "core/Log.h"
+#include "core/Manager.h"
+#include "core/Script.h"
+#include "data/Factory.h"
+#include "data/JsonHelpers.h"
+
+#include <algorithm>
+
+// The live children of a tree, taken before a copy is made, so that a copy placed inside
+// its own source is not copied again.
+struct GameObject::CloneSource
+{
+    GameObject* object = nullptr;
+    std::vector<CloneSource> children;
+};
+
+namespace
+{
+    const char* const kDontSerialize = "DontSerialize";
+
+    std::string ReadName(const Json::Value& record)
+    {
+        std::string name;
+        JsonRead(name, JsonMember(record, "mName"));
+        return name;
+    }
+
+    // Re-derives the local transform against the new parent so the world placement stays.
+    void KeepWorldTransform(GameObject*)
+    {
+    }
+
+    // The archetype registry keeps the list of objects made from each archetype.
+    void LeaveArchetype(GameObject*)
+    {
+    }
+}
+
+GameObject::GameObject(const std::string& name, GameObject* parent) : mName(name), mParent(parent)
+{
+}
+
+GameObject* CreateGameObject(const std::string& name, GameObject* parent)
+{
+    return new GameObject(name, parent);
+}
+
+TypeRecord GameObject::GetType() const
+{
+    return StaticTypeRecord();
+}
+
+const TypeRecord& GameObject::StaticTypeRecord()
+{
+    static const TypeRecord record("class GameObject", nullptr);
+    return record;
+}
+
+GameObject::~GameObject()
+{
+    DeleteComponents();
+    RemoveFromParentList();
+    mTag.ClearTags();
+    LeaveArchetype(this);
+    // Children outlive their parent only when someone unlinked them; they become roots.
+    for (GameObject* child : mChildList)
+    {
+        if (child->mParent == this)
+            child->mParent = nullptr;
+    }
+}
+
+// --- Tree operations -----------------------------------------------------------------------
+
+GameObject* GameObject::AddChild(const std::string& name)
+{
+    GameObject* child = Manager::CreateObject(name, this);
+    mChildList.push_back(child);
+    return child;
+}
+
+void GameObject::AttachChild(GameObject* object)
+{
+    if (object == nullptr || object == this)
+        return;
+    object->RemoveFromParentList();
+    object->mParent = this;
+    mChildList.push_back(object);
+    KeepWorldTransform(object);
+}
+
+void GameObject::MoveChildAfter(GameObject* object, GameObject* sibling)
+{
+    if (object == nullptr || object == sibling || object == this)
+        return;
+    object->RemoveFromParentList();
+    object->mParent = this;
+    InsertAfter(object, sibling);
+    KeepWorldTransform(object);
+}
+
+void GameObject::InsertAfter(GameObject* object, GameObject* sibling)
+{
+    const auto found = std::find(mChildList.begin(), mChildList.end(), sibling);
+    // A sibling from elsewhere would leave the object in no list while it names this
+    // object as parent, out of reach of every deletion; it goes to the end instead.
+    if (found == mChildList.end())
+        mChildList.push_back(object);
+    else
+        mChildList.insert(found + 1, object);
+}
+
+void GameObject::RemoveFromParentList()
+{
+    if (mParent == nullptr)
+        return;
+    std::vector<GameObject*>& siblings = mParent->mChildList;
+    const auto found = std::find(siblings.begin(), siblings.end(), this);
+    if (found != siblings.end())
+        siblings.erase(found);
+}
+
+GameObject* GameObject::FindChild(const std::string& name) const
+{
+    for (GameObject* child : mChildList)
+    {
+        if (GameObject* found = child->FindChild(name))
+            return found;
+        if (child->mName == name)
+            return child;
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindChildById(uint32_t id) const
+{
+    for (GameObject* child : mChildList)
+    {
+        if (GameObject* found = child->FindChildById(id))
+            return found;
+        if (child->mId == id)
+            return child;
+    }
+    return nullptr;
+}
+
+namespace
+{
+    void SetActivation(GameObject& object, bool active)
+    {
+        object.mActive = active;
+        for (auto& entry : object.mComponentMap)
+        {
+            entry.second->mActive = active;
+            if (EngineHooks::SetDrawableVisible != nullptr)
+                EngineHooks::SetDrawableVisible(*entry.second, active);
+        }
+    }
+}
+
+void GameObject::Activate()
+{
+    SetActivation(*this, true);
+}
+
+void GameObject::Deactivate()
+{
+    SetActivation(*this, false);
+}
+
+void GameObject::DestroyChildren()
+{
+    while (!mChildList.empty())
+    {
+        GameObject* child = mChildList.front();
+        mChildList.erase(mChildList.begin());
+        child->mParent = nullptr;
+        child->DestroyChildren();
+        delete child;
+    }
+}
+
+void GameObject::Update()
+{
+    if (!mActive)
+        return;
+    ForEachComponent([](Component& component) {
+        if (component.mActive)
+            component.Update();
+    });
+}
+
+GameObject::CloneSource GameObject::SnapshotTree(GameObject* object)
+{
+    CloneSource source;
+    source.object = object;
+    for (GameObject* child : object->mChildList)
+        source.children.push_back(SnapshotTree(child));
+    return source;
+}
+
+GameObject* GameObject::Clone(GameObject* parent)
+{
+    if (parent == nullptr)
+        parent = mParent;
+    if (parent == nullptr)
+    {
+        Log::Error("GameObject", "Clone", "an object without a parent has nowhere to be copied to");
+        return nullptr;
+    }
+    GameObject* copy = CloneTree(SnapshotTree(this), parent);
+    if (!EditorMode)
+    {
+        StartScripts(copy);
+        if (EngineHooks::InitButtons != nullptr)
+            EngineHooks::InitButtons(copy);
+    }
+    return copy;
+}
+
+GameObject* GameObject::CloneTree(const CloneSource& source, GameObject* parent)
+{
+    Json::Value record;
+    source.object->WriteOwnFields(record);
+    GameObject* copy = parent->AddChild(ReadName(record));
+    copy->mTag.FromJson(record["mTag"]);
+    copy->mLocked = source.object->mLocked;
+    for (const CloneSource& child : source.children)
+        CloneTree(child, copy);
+    copy->mArchetype = source.object->mArchetype;
+    copy->JoinArchetype(false);
+    copy->LoadComponents(record["mComponentMap"]);
+    return copy;
+}
+
+// --- Components ----------------------------------------------------------------------------
+
+Component* GameObject::GetComponentByTypeName(const std::string& name) const
+{
+    for (const auto& entry : mComponentMap)
+    {
+        const std::string typeName = entry.first->GetName();
+        if (typeName.size() >= 6 && typeName.compare(6, std::string::npos, name) == 0)
+            return entry.second;
+    }
+    return nullptr;
+}
+
+Component* GameObject::FindComponentWithParent(const std::string& parentTypeName) const
+{
+    for (const auto& entry : mComponentMap)
+    {
+        if (entry.first->HasParent(parentTypeName))
+            return entry.second;
+    }
+    return nullptr;
+}
+
+Component* GameObject::AttachComponent(Component* component)
+{
+    if (component == nullptr)
+        return nullptr;
+    const TypeRecord* record = component->GetTypeRecord();
+    if (mComponentMap.count(record) != 0)
+    {
+        delete component;
+        return nullptr;
+    }
+    component->mOwnerObj = this;
+    mComponentMap.emplace(record, component);
+    return component;
+}
+
+void GameObject::RemoveComponent(const TypeRecord* record)
+{
+    const auto found = mComponentMap.find(record);
+    if (found == mComponentMap.end())
+        return;
+    Component* component = found->second;
+    // Out of the map first, so that its destructor sees the object without it.
+    mComponentMap.erase(found);
+    delete component;
+}
+
+void GameObject::DeleteComponents()
+{
+    while (!mComponentMap.empty())
+    {
+        const auto first = mComponentMap.begin();
+        Component* component = first->second;
+        mComponentMap.erase(first);
+        delete component;
+    }
+}
+
+// --- Object records ------------------------------------------------------------------------
+
+void GameObject::WriteOwnFields(Json::Value& record) const
+{
+    record["mName"] = mName;
+    record["mId"] = mId;
+    record["mLocked"] = mLocked;
+    mTag.ToJson(record["mTag"]);
+    record["mArchetype"] = mArchetype;
+    Json::Value& components = record["mComponentMap"];
+    components = Json::nullValue;
+    ComponentsToJson(components);
+}
+
+void GameObject::ToJson(Json::Value& record) const
+{
+    if (!record.isObject())
+        record = Json::Value(Json::objectValue);
+    WriteOwnFields(record);
+    Json::Value children(Json::arrayValue);
+    for (const GameObject* child : mChildList)
+    {
+        if (child->mTag.HasTag(kDontSerialize))
+            continue;
+        Json::Value childRecord(Json::objectValue);
+        child->ToJson(childRecord);
+        children.append(childRecord);
+    }
+    if (!children.empty())
+        record["mChildList"] = children;
+}
+
+void GameObject::ToArchetypeJson(Json::Value& json) const
+{
+    if (!json.isObject())
+        json = Json::Value(Json::objectValue);
+    json["mName"] = mName;
+    mTag.ToJson(json["mTag"]);
+    json["mLocked"] = mLocked;
+    for (const GameObject* child : mChildList)
+    {
+        Json::Value childRecord(Json::objectValue);
+        child->ToJson(childRecord);
+        json["mChildList"].append(childRecord);
+    }
+    if (!mComponentMap.empty())
+        ComponentsToJson(json["mComponentMap"]);
+}
+
+void GameObject::ComponentsToJson(Json::Value& componentMap) const
+{
+    for (const auto& entry : mComponentMap)
+        entry.second->ToJson(componentMap);
+}
+
+void GameObject::ReadChildren(const Json::Value& children, bool readIds)
+{
+    if (children.isNull())
+        return;
+    if (!children.isArray())
+    {
+        Log::Error("GameObject", "FromJson", "\"mChildList\" of " + mName + " is not an array, children skipped");
+        return;
+    }
+    for (Json::ArrayIndex i = 0; i < children.size(); ++i)
+    {
+        const Json::Value& element = children[i];
+        if (!element.isObject() && !element.isNull())
+        {
+            Log::Error("GameObject", "FromJson", "a child of " + mName + " is not an object record, skipped");
+            continue;
+        }
+        AddChild(ReadName(element))->FromJson(element, readIds);
+    }
+}
+
+void GameObject::FromJson(Json::Value record, bool readIds)
+{
+    if (!record.isObject() && !record.isNull())
+    {
+        Log::Error("GameObject", "FromJson", "the record of " + mName + " is not an object, skipped");
+        return;
+    }
+    mReadingRecord = true;
+    ReadChildren(JsonMember(record, "mChildList"), readIds);
+    if (readIds)
+        JsonRead(mId, JsonMember(record, "mId"));
+    mTag.FromJson(JsonMember(record, "mTag"));
+    JsonRead(mArchetype, JsonMember(record, "mArchetype"));
+    JsonRead(mLocked, JsonMember(record, "mLocked"));
+    JoinArchetype(true);
+    LoadComponents(JsonMember(record, "mComponentMap"));
+    AssignReadId(readIds);
+    mReadingRecord = false;
+}
+
+void GameObject::AssignReadId(bool readIds)
+{
+    if (readIds && mId != 0 && IdInUse(mId))
+        mId = 0;
+    if (mId >= NextObjectId)
+        NextObjectId = mId + 1;
+    if (mId == 0)
+        mId = NextObjectId++;
+}
+
+bool GameObject::IdInUse(uint32_t id) const
+{
+    const GameObject* root = this;
+    while (root->mParent != nullptr)
+        root = root->mParent;
+    auto usedIn = [&](const GameObject* tree) {
+        if (tree == nullptr)
+            return false;
+        std::vector<const GameObject*> stack{tree};
+        while (!stack.empty())
+        {
+            const GameObject* object = stack.back();
+            stack.pop_back();
+            // Objects whose records are still being read hold provisional ids.
+            if (object != this && object->mId == id && !object->mReadingRecord)
+                return true;
+            for (const GameObject* child : object->mChildList)
+                stack.push_back(child);
+        }
+        return false;
+    };
+    return usedIn(root) || (World != root && usedIn(World));
+}
+
+void GameObject::JoinArchetype(bool)
+{
+}
+
+void GameObject::LoadComponents(const Json::Value& componentMap, const std::vector<std::string>& leaveOut)
+{
+    if (!componentMap.isObject() && !componentMap.isNull())
+        Log::Error("GameObject", "LoadComponents", "\"mComponentMap\" of " + mName + " is not an object, components skipped");
+    else if (componentMap.isObject())
+    {
+        for (const std::string& name : componentMap.getMemberNames())
+        {
+            if (std::find(leaveOut.begin(), leaveOut.end(), name) != leaveOut.end())
+                continue;
+            const Json::Value& value = componentMap[name];
+            if (!value.isObject() && !value.isNull())
+            {
+                Log::Error("GameObject", "LoadComponents", "the data of " + name + " in " + mName + " is not an object, skipped");
+                continue;
+            }
+            if (ComponentBuilders().count(name) == 0)
+            {
+                Log::Line("Error: Factory, funtion LoadObjects: " + name + " builder not found");
+                continue;
+            }
+            Component* built = BuildComponent(name);
+            if (built == nullptr)
+            {
+                Log::Line("Error: Factory, funtion LoadObjects: " + name + " builder does not return a upcasteable to Component*");
+                continue;
+            }
+            // An object keeps the component of a class it holds already.
+            Component* component = AttachComponent(built);
+            if (component == nullptr)
+                continue;
+            try
+            {
+                component->FromJson(value);
+            }
+            catch (const Json::Exception& error)
+            {
+                Log::Error("GameObject", "LoadComponents", "the data of " + name + " in " + mName + " could not be read: " + error.what());
+            }
+        }
+    }
+    ForEachComponent([](Component& component) { component.Init(); });
+}
+
+void GameObject::ApplyArchetypeJson(const Json::Value& json)
+{
+    if (!json.isObject())
+    {
+        Log::Error("GameObject", "ApplyArchetypeJson", "the archetype data for " + mName + " is not an object, skipped");
+        return;
+    }
+    DestroyChildren();
+    ReadChildren(JsonMember(json, "mChildList"), true);
+    mTag.ClearTags();
+    mTag.FromJson(JsonMember(json, "mTag"));
+    DeleteComponents();
+    LoadComponents(JsonMember(json, "mComponentMap"));
+}

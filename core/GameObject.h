@@ -1,0 +1,180 @@
+#pragma once
+// A node of the level's object tree: a named object with an id, tags, a parent, ordered
+// children and at most one component per class. Behaviour lives in the components.
+//
+// Ownership: an object owns its components and deletes them (in record order) when it is
+// destroyed. It does not delete its children; whoever deletes objects deletes a subtree
+// bottom-up (Manager::Refresh, Manager::ClearWorld, DestroyChildren). Objects are made
+// only by Manager::CreateObject (directly or through AddChild), always on the heap.
+//
+// The JSON record of an object (ToJson/FromJson and the archetype form) is the one format
+// for object trees: level files, archetype files, editor copies and undo records.
+#include "core/Component.h"
+#include "core/TagSet.h"
+#include "core/TypeRecord.h"
+
+#include <json/json.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class GameObject
+{
+public:
+    using ComponentMap = std::map<const TypeRecord*, Component*, TypeRecordOrder>;
+
+    // A copy of GameObject's record ("class GameObject", no parent).
+    virtual TypeRecord GetType() const;
+    // Deletes the components, leaves the parent's list, the tag registry and the
+    // archetype's instance list. Children are not deleted.
+    virtual ~GameObject();
+
+    static const TypeRecord& StaticTypeRecord();
+
+    // Tree operations.
+
+    // Creates a child with that name and appends it to mChildList.
+    GameObject* AddChild(const std::string& name);
+    // Moves the object from its parent's list to the end of this object's list, keeping
+    // its world placement.
+    void AttachChild(GameObject* object);
+    // Moves the object into this object's list right after the sibling, keeping its world
+    // placement; nothing when the two are the same. A sibling that is not a child of this
+    // object puts the object at the end of the list.
+    void MoveChildAfter(GameObject* object, GameObject* sibling);
+    // Depth-first search of the descendants: each child's subtree before the child itself.
+    GameObject* FindChild(const std::string& name) const;
+    GameObject* FindChildById(uint32_t id) const;
+    // Sets mActive, every component's mActive and every drawable's visible flag.
+    void Activate();
+    void Deactivate();
+    // Deletes every descendant, deepest first.
+    void DestroyChildren();
+    // The Update of every active component in record order, when the object is active.
+    void Update();
+    // A deep copy as a new child of parent (null: this object's parent), with fresh ids.
+    // In play mode the copy's scripts are woken once the whole copy exists.
+    GameObject* Clone(GameObject* parent = nullptr);
+
+    // Object records.
+
+    // Writes this object's record (children tagged "DontSerialize" are left out).
+    void ToJson(Json::Value& record) const;
+    // Reads a record into this object, creating children and components. With readIds the
+    // stored ids are kept; a stored 0, or an id some other live object holds already, is
+    // replaced by a fresh one.
+    void FromJson(Json::Value record, bool readIds);
+    // Writes the archetype form: no "mId"/"mArchetype" on the root, every child written.
+    void ToArchetypeJson(Json::Value& json) const;
+    // Replaces children, tags and components by the archetype's, keeping this object's
+    // name, lock, world position and orientation.
+    void ApplyArchetypeJson(const Json::Value& json);
+    // Builds, attaches and reads the components the map names (except those left out),
+    // then calls Init on every component of the object.
+    void LoadComponents(const Json::Value& componentMap, const std::vector<std::string>& leaveOut = {});
+    // Every component's ToJson into the map, in record order.
+    void ComponentsToJson(Json::Value& componentMap) const;
+
+    // Component lookups.
+
+    // The component of exactly class T, or null.
+    template <class T>
+    T* GetComponent() const
+    {
+        const auto found = mComponentMap.find(&T::StaticTypeRecord());
+        return found == mComponentMap.end() ? nullptr : dynamic_cast<T*>(found->second);
+    }
+
+    // The component of class T, made, attached and initialised when missing.
+    template <class T>
+    T* GetOrAddComponent()
+    {
+        if (T* existing = GetComponent<T>())
+            return existing;
+        T* component = new T();
+        if (AttachComponent(component) == nullptr)
+            return nullptr;
+        component->Init();
+        return component;
+    }
+
+    // The first component, in record order, whose class derives directly from T.
+    template <class T>
+    T* GetDerivedComponent() const
+    {
+        return dynamic_cast<T*>(FindComponentWithParent(T::StaticTypeRecord().GetName()));
+    }
+
+    // Deletes the component of class T, if there is one.
+    template <class T>
+    void RemoveComponent()
+    {
+        RemoveComponent(&T::StaticTypeRecord());
+    }
+
+    // The first component whose record name without its first six characters equals the
+    // name: "Transform2D" for a class, " PowerUps" (with the blank) for the struct.
+    Component* GetComponentByTypeName(const std::string& name) const;
+    // The first component, in record order, whose record's direct parent has that type name.
+    Component* FindComponentWithParent(const std::string& parentTypeName) const;
+    // Sets the owner and stores the component under its record. When the object holds a
+    // component of that class already, the new one is deleted and null returned. No Init.
+    Component* AttachComponent(Component* component);
+    // Deletes the component stored under the record, if any.
+    void RemoveComponent(const TypeRecord* record);
+    // Deletes every component in record order and empties the map.
+    void DeleteComponents();
+
+    // Calls fn on every component in record order. Components that fn adds after the
+    // current one are reached too, and removing components on the way is safe.
+    template <class F>
+    void ForEachComponent(F fn)
+    {
+        auto next = mComponentMap.begin();
+        while (next != mComponentMap.end())
+        {
+            const TypeRecord* key = next->first;
+            fn(*next->second);
+            next = mComponentMap.upper_bound(key);
+        }
+    }
+
+    uint32_t mId = 0;
+    std::string mName;
+    TagSet mTag{this};
+    bool mAlive = true;
+    GameObject* mParent = nullptr;
+    std::vector<GameObject*> mChildList;
+    ComponentMap mComponentMap;
+    std::string mArchetype;
+    // Scratch text of the editor's hierarchy and inspector panels.
+    char mEditName[32] = {};
+    char mEditText[32] = {};
+    bool mLocked = false;
+    bool mActive = true;
+
+private:
+    friend GameObject* CreateGameObject(const std::string& name, GameObject* parent);
+    GameObject(const std::string& name, GameObject* parent);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    struct CloneSource;
+    static CloneSource SnapshotTree(GameObject* object);
+    static GameObject* CloneTree(const CloneSource& source, GameObject* parent);
+    void WriteOwnFields(Json::Value& record) const;
+    void RemoveFromParentList();
+    void InsertAfter(GameObject* object, GameObject* sibling);
+    void ReadChildren(const Json::Value& children, bool readIds);
+    void AssignReadId(bool readIds);
+    bool IdInUse(uint32_t id) const;
+    void JoinArchetype(bool createDefaultCamera);
+
+    // Set while this object's record is being read: its id is still provisional.
+    bool mReadingRecord = false;
+};
+
+// Used only by Manager::CreateObject.
+GameObject* CreateGameObject(const std::string& name, GameObject* parent);

@@ -1,0 +1,17 @@
+#pragma once
+// The current and the requested state of a script. A script asks for a transition by
+// setting mNext (any time, from any code); the transition happens at the next Update, so
+// only the last request between two updates counts, and asking for the current state again
+// changes nothing. Both pointers refer to states the script owns.
+#include "core/State.h"
+
+class StateMachine
+{
+public:
+    // A pending transition (old exit, new enter), then the current state's update. Does
+    // nothing while no state has been requested.
+    void Update();
+
+    State* mCurrent = nullptr;
+    State* mNext = nullptr;
+};

@@ -1,0 +1,126 @@
+#include "data/Factory.h"
+
+#include "core/Component.h"
+#include "core/EngineGlobals.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Manager.h"
+#include "core/TypeRecord.h"
+#include "data/FileSystem.h"
+#include "data/JsonFile.h"
+#include "data/JsonHelpers.h"
+
+namespace
+{
+    // Built on first use: classes register from static initialisers in any file.
+    ComponentBuilderTable& Table()
+    {
+        static ComponentBuilderTable table;
+        return table;
+    }
+
+    const char* const kSource = "Factory";
+
+    bool WriteRoot(const char* path, const Json::Value& root, const char* function)
+    {
+        if (!FileSystem::WriteTextAtomically(path, JsonFile::ToText(root)))
+        {
+            Log::Error(kSource, function, std::string("error can't open file ") + path);
+            return false;
+        }
+        return true;
+    }
+}
+
+const ComponentBuilderTable& ComponentBuilders()
+{
+    return Table();
+}
+
+bool RegisterComponentBuilder(const std::string& key, ComponentBuilder builder)
+{
+    Table().emplace(key, builder);
+    return true;
+}
+
+void RegisterBuilders()
+{
+    for (const auto& entry : Table())
+    {
+        if (TypeRecord::PositionOf(entry.first) == TypeRecord::UnlistedPosition())
+            Log::Line("Warning: component class " + entry.first + " is not in the record order; it updates after all others");
+    }
+}
+
+Component* BuildComponent(const std::string& key)
+{
+    const auto found = Table().find(key);
+    return found == Table().end() ? nullptr : found->second();
+}
+
+namespace Factory
+{
+    void LoadObjects(const char* path)
+    {
+        Json::Value root;
+        if (!FileSystem::Exists(path))
+        {
+            Log::Error(kSource, "LoadObjects", std::string("error can't open file ") + path);
+            return;
+        }
+        if (!JsonFile::Load(path, root, kSource, "LoadObjects"))
+            return;
+        if (!root.isObject())
+        {
+            Log::Error(kSource, "LoadObjects", std::string("the root of ") + path + " is not an object");
+            return;
+        }
+        std::string name;
+        JsonRead(name, JsonMember(root, "mName"));
+        World = Manager::CreateObject(name, nullptr);
+        uint32_t id = 0;
+        JsonRead(id, JsonMember(root, "mId"));
+        World->mId = id;
+        World->mTag.FromJson(JsonMember(root, "mTag"));
+
+        const Json::Value& children = JsonMember(root, "mChildList");
+        if (!children.isArray() && !children.isNull())
+        {
+            Log::Error(kSource, "LoadObjects", std::string("\"mChildList\" of ") + path + " is not an array");
+            return;
+        }
+        for (Json::ArrayIndex i = 0; i < children.size(); ++i)
+        {
+            const Json::Value& entry = children[i];
+            if (!entry.isObject() && !entry.isNull())
+            {
+                Log::Error(kSource, "LoadObjects", std::string("an entry of \"mChildList\" in ") + path + " is not an object record, skipped");
+                continue;
+            }
+            std::string childName;
+            JsonRead(childName, JsonMember(entry, "mName"));
+            World->AddChild(childName)->FromJson(entry, true);
+        }
+    }
+
+    void SaveObjects(const char* path)
+    {
+        if (World == nullptr)
+        {
+            Log::Error(kSource, "SaveObjects", "World == nullptr!!");
+            return;
+        }
+        Json::Value root(Json::objectValue);
+        World->ToJson(root);
+        WriteRoot(path, root, "SaveObjects");
+    }
+
+    void SaveNewLevel(const char* path)
+    {
+        Json::Value root(Json::objectValue);
+        root["mName"] = "World";
+        root["mId"] = 0;
+        root["mChildList"].append(Json::Value());
+        WriteRoot(path, root, "SaveNewLevel");
+    }
+}
