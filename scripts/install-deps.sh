@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
   xvfb xauth libgl1-mesa-dri
   fonts-dejavu-core fonts-liberation2 fonts-freefont-otf
+  fonts-freefont-ttf fonts-bebas-neue fonts-kaushanscript fonts-lindenhill
 )
 
 missing=()

@@ -1,0 +1,476 @@
+#include "graphics/GraphicSys.h"
+
+#include "core/Log.h"
+#include "data/FileSystem.h"
+#include "data/JsonFile.h"
+#include "data/JsonHelpers.h"
+#include "data/TextureUploadQueue.h"
+#include "graphics/Font.h"
+#include "graphics/LineRender.h"
+#include "graphics/Model.h"
+#include "graphics/RenderLayer.h"
+#include "graphics/Shader.h"
+#include "graphics/SpriteSheet.h"
+#include "graphics/Texture.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+std::map<std::string, TextureResource*> GraphicSys::mTextures;
+std::map<std::string, SpriteRect*> GraphicSys::mSprites;
+std::map<std::string, Shader*> GraphicSys::mShaders;
+std::map<std::string, Font*> GraphicSys::mFonts;
+std::map<std::string, SpriteSheet*> GraphicSys::mAnimations;
+std::map<std::string, SpineSource*> GraphicSys::mSpineSources;
+std::vector<RenderLayer*> GraphicSys::mRenderLayers;
+RenderLayer* GraphicSys::RenderToTextureSource = nullptr;
+bool GraphicSys::RenderToTextureEnabled = false;
+int GraphicSys::PolygonMode = 2;
+LineRender* GraphicSys::mLineRender = nullptr;
+BlendState* GraphicSys::DefaultBlendState = nullptr;
+Model* GraphicSys::UnitQuad = nullptr;
+Shader* GraphicSys::AdditiveShader = nullptr;
+Shader* GraphicSys::MultiplyShader = nullptr;
+Shader* GraphicSys::AddAlphaShader = nullptr;
+Model* GraphicSys::FontQuad = nullptr;
+Shader* GraphicSys::FontShader = nullptr;
+const std::vector<std::string> GraphicSys::LayerShaderNames = {"Blur", "RivazUziv", "FadeOut", "FadeIn"};
+
+namespace
+{
+    // The static object whose destruction at process exit releases the built-ins.
+    GraphicSys TheGraphicSys;
+
+    const char* const VertexTransform = "Assets/Shaders/VertexTransform.vert";
+
+    template <typename Entry>
+    void DeleteAll(std::map<std::string, Entry*>& registry)
+    {
+        for (auto& [name, entry] : registry)
+            delete entry;
+        registry.clear();
+    }
+}
+
+GraphicSys::~GraphicSys()
+{
+    ReleaseBuiltIns();
+}
+
+// --- Start-up and shutdown ------------------------------------------------------------------
+
+bool GraphicSys::InitRenderState()
+{
+    PolygonMode = 2;
+    glLineWidth(1.0f);
+    glPointSize(1.0f);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    const std::string layerVertex = "Assets\\Shaders\\RenderLayer\\RenderLayer.vert";
+    AddShader("Blur", layerVertex, "Assets\\Shaders\\Blur\\Blur.frag");
+    AddShader("RivazUziv", layerVertex, "Assets\\Shaders\\RenderLayer\\RenderLayer.frag");
+    AddShader("FadeOut", layerVertex, "Assets\\Shaders\\RenderLayer\\FadeOut.frag");
+    AddShader("FadeIn", layerVertex, "Assets\\Shaders\\RenderLayer\\FadeIn.frag");
+    return true;
+}
+
+void GraphicSys::Init()
+{
+    Model* lineModel = new Model(Model::Lines);
+    mLineRender = new LineRender(lineModel, new Shader(VertexTransform, "Assets/Shaders/LineMap.frag"));
+    DefaultBlendState = new BlendState{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD};
+
+    const Color white(1.0f, 1.0f, 1.0f, 1.0f);
+    UnitQuad = new Model(Model::Triangles);
+    UnitQuad->mVertices = {
+        Vertex{{-0.5f, 0.5f}, {0.0f, 1.0f}, white},
+        Vertex{{-0.5f, -0.5f}, {0.0f, 0.0f}, white},
+        Vertex{{0.5f, -0.5f}, {1.0f, 0.0f}, white},
+        Vertex{{0.5f, 0.5f}, {1.0f, 1.0f}, white},
+    };
+    UnitQuad->CreateGLObjects();
+    UnitQuad->UploadQuad();
+
+    lineModel->CreateGLObjects();
+    lineModel->Upload();
+
+    AdditiveShader = new Shader(VertexTransform, "Assets/Shaders/Additive.frag");
+    MultiplyShader = new Shader(VertexTransform, "Assets/Shaders/Multiply.frag");
+    AddAlphaShader = new Shader(VertexTransform, "Assets/Shaders/AddAlpha.frag");
+    AddShader("Explosion", VertexTransform, "Assets/Shaders/Explosion.frag");
+
+    FontQuad = new Model(Model::FontQuad);
+    FontQuad->CreateGLObjects();
+    FontQuad->Upload();
+    FontShader = new Shader("Assets/Shaders/Font/FontVertex.vert", "Assets/Shaders/Font/FontFrag.frag");
+}
+
+void GraphicSys::ReleaseBuiltIns()
+{
+    // At process exit the window may be gone already; GL calls then have no target.
+    if (SDL_GL_GetCurrentContext() == nullptr)
+        return;
+    delete UnitQuad;
+    UnitQuad = nullptr;
+    delete mLineRender;
+    mLineRender = nullptr;
+    for (Shader** shader : {&AdditiveShader, &MultiplyShader, &AddAlphaShader, &FontShader})
+    {
+        delete *shader;
+        *shader = nullptr;
+    }
+    delete DefaultBlendState;
+    DefaultBlendState = nullptr;
+    delete FontQuad;
+    FontQuad = nullptr;
+    SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
+}
+
+void GraphicSys::UnloadAll()
+{
+    DeleteAll(mTextures);
+    DeleteAll(mAnimations);
+    DeleteAll(mSprites);
+    DeleteRenderLayers();
+    DeleteAll(mShaders);
+    DeleteAll(mFonts);
+    DeleteAllSpineSources();
+}
+
+void GraphicSys::ClearRenderLayers()
+{
+    for (RenderLayer* layer : mRenderLayers)
+        layer->ClearDrawables();
+}
+
+void GraphicSys::DeleteRenderLayers()
+{
+    for (RenderLayer* layer : mRenderLayers)
+        delete layer;
+    mRenderLayers.clear();
+}
+
+// --- Textures -------------------------------------------------------------------------------
+
+bool GraphicSys::WarnIfTextureTaken(const std::string& path)
+{
+    if (mTextures.count(path) == 0)
+        return false;
+    Log::Line("Warning: This texture already exists (" + path + ")");
+    return true;
+}
+
+TextureResource* GraphicSys::RegisterTexture(const std::string& path, Texture* texture)
+{
+    TextureResource* resource = new TextureResource(path, texture);
+    mTextures[path] = resource;
+    return resource;
+}
+
+void GraphicSys::AddNamedRect(TextureResource* resource, const std::string& name, const glm::ivec4& rect)
+{
+    SpriteRect*& slot = mSprites[name];
+    // A rectangle name another texture holds moves to this one; that texture forgets it,
+    // so that unloading it later does not take this texture's rectangle along.
+    if (slot != nullptr && slot->mTextureName != resource->mName)
+    {
+        Log::Line("Warning: This sprite rectangle already exists (" + name + "), it now belongs to " +
+                  resource->mName);
+        auto owner = mTextures.find(slot->mTextureName);
+        if (owner != mTextures.end())
+            std::erase(owner->second->mRectNames, name);
+    }
+    delete slot;
+    slot = new SpriteRect{resource->mName, rect.x, rect.y, rect.z, rect.w};
+    if (std::find(resource->mRectNames.begin(), resource->mRectNames.end(), name) == resource->mRectNames.end())
+        resource->mRectNames.push_back(name);
+}
+
+void GraphicSys::AddNamedRects(TextureResource* resource, const std::vector<std::string>& names,
+                               const std::vector<glm::ivec4>& rects)
+{
+    // Names beyond the rectangles have nothing to pair with and are left out.
+    const size_t count = std::min(names.size(), rects.size());
+    for (size_t i = 0; i < count; ++i)
+        AddNamedRect(resource, names[i], rects[i]);
+}
+
+std::vector<glm::ivec4> GraphicSys::GridCells(int width, int height, int framesX, int framesY)
+{
+    std::vector<glm::ivec4> cells;
+    if (framesX < 1 || framesY < 1)
+        return cells;
+    const int cellWidth = width / framesX;
+    const int cellHeight = height / framesY;
+    for (int column = 0; column < framesX; ++column)
+        for (int row = 0; row < framesY; ++row)
+            cells.emplace_back(column * cellWidth, row * cellHeight, cellWidth, cellHeight);
+    return cells;
+}
+
+void GraphicSys::AddTexture(const std::string& path)
+{
+    if (mTextures.count(path) != 0)
+        return;
+    Texture* texture = new Texture;
+    texture->LoadTexTure(path);
+    texture->mMipMap = false;
+    if (texture->mTextureId != 0)
+    {
+        glBindTexture(GL_TEXTURE_2D, texture->mTextureId);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    RegisterTexture(path, texture);
+}
+
+void GraphicSys::AddTextureDeferred(const std::string& path)
+{
+    if (WarnIfTextureTaken(path))
+        return;
+    Texture* texture = new Texture;
+    texture->LoadImageData(path);
+    TextureUploadQueue::Push(texture);
+    RegisterTexture(path, texture);
+}
+
+void GraphicSys::AddAtlas(const std::vector<std::string>& names, const std::vector<glm::ivec4>& rects,
+                          const std::string& path, bool mipmap)
+{
+    if (WarnIfTextureTaken(path))
+        return;
+    Texture* texture = new Texture;
+    texture->LoadTexTure(path);
+    texture->SetMipMap(mipmap);
+    AddNamedRects(RegisterTexture(path, texture), names, rects);
+}
+
+void GraphicSys::AddAtlasDeferred(const std::vector<std::string>& names, const std::vector<glm::ivec4>& rects,
+                                  const std::string& path)
+{
+    if (WarnIfTextureTaken(path))
+        return;
+    Texture* texture = new Texture;
+    texture->LoadImageData(path);
+    TextureUploadQueue::Push(texture);
+    AddNamedRects(RegisterTexture(path, texture), names, rects);
+}
+
+void GraphicSys::AddGridSheet(const std::vector<std::string>& names, int framesX, int framesY, bool mipmap,
+                              const std::string& path)
+{
+    if (WarnIfTextureTaken(path))
+        return;
+    Texture* texture = new Texture;
+    texture->LoadTexTure(path);
+    texture->SetMipMap(mipmap);
+    TextureResource* resource = RegisterTexture(path, texture);
+    AddNamedRects(resource, names, GridCells(texture->mWidth, texture->mHeight, framesX, framesY));
+}
+
+void GraphicSys::AddGridSheetDeferred(const std::vector<std::string>& names, int framesX, int framesY, bool mipmap,
+                                      const std::string& path)
+{
+    if (WarnIfTextureTaken(path))
+        return;
+    Texture* texture = new Texture;
+    texture->LoadImageData(path);
+    texture->mMipMap = mipmap;
+    TextureUploadQueue::Push(texture);
+    TextureResource* resource = RegisterTexture(path, texture);
+    AddNamedRects(resource, names, GridCells(texture->mWidth, texture->mHeight, framesX, framesY));
+}
+
+void GraphicSys::UnloadTexture(const std::string& name)
+{
+    auto found = mTextures.find(name);
+    if (found == mTextures.end())
+        return;
+    TextureResource* resource = found->second;
+    for (const std::string& rectName : resource->mRectNames)
+        EraseSprite(rectName, name);
+    resource->mRectNames.clear();
+    EraseSprite(name, name);
+    delete resource;
+    mTextures.erase(found);
+}
+
+void GraphicSys::EraseSprite(const std::string& rectName, const std::string& textureName)
+{
+    auto found = mSprites.find(rectName);
+    if (found == mSprites.end() || (found->second != nullptr && found->second->mTextureName != textureName))
+        return;
+    delete found->second;
+    mSprites.erase(found);
+}
+
+// --- Shaders, fonts, animations ---------------------------------------------------------
+
+void GraphicSys::AddShader(const std::string& name, const std::string& vertexPath, const std::string& fragmentPath)
+{
+    if (mShaders.count(name) != 0)
+    {
+        Log::Line("Warning: This shader already exists (" + name + ")");
+        return;
+    }
+    mShaders[name] = new Shader(vertexPath, fragmentPath);
+}
+
+void GraphicSys::AddFont(const std::string& name, const std::string& path)
+{
+    if (mFonts.count(name) != 0)
+    {
+        Log::Line("Warning: This font already exists (" + name + ")");
+        return;
+    }
+    mFonts[name] = new Font(path);
+}
+
+void GraphicSys::AddAnimation(const std::string& name, SpriteSheet* sheet)
+{
+    if (mAnimations.count(name) != 0)
+    {
+        Log::Line("Warning: This animation already exists");
+        // The registry owns what it is given; a sheet it does not keep would be lost.
+        if (sheet != mAnimations[name])
+            delete sheet;
+        return;
+    }
+    mAnimations[name] = sheet;
+}
+
+// --- Render layers ----------------------------------------------------------------------
+
+void GraphicSys::AddRenderLayer(const std::string& name, const std::string& shaderType, float layer, float blurRadius,
+                                bool locked, bool visible, bool renderToTexture, bool firstRenderLayer,
+                                bool lastRenderLayer, const Color& color)
+{
+    if (FindRenderLayer(name) != nullptr)
+        return;
+    RenderLayer* created = new RenderLayer(name, shaderType, layer, blurRadius, locked, visible, renderToTexture,
+                                           firstRenderLayer, lastRenderLayer, color);
+    auto before = std::find_if(mRenderLayers.begin(), mRenderLayers.end(),
+                               [layer](RenderLayer* other) { return other->mLayer <= layer; });
+    mRenderLayers.insert(before, created);
+}
+
+RenderLayer* GraphicSys::FindRenderLayer(const std::string& name)
+{
+    for (RenderLayer* layer : mRenderLayers)
+        if (layer->mName == name)
+            return layer;
+    return nullptr;
+}
+
+void GraphicSys::SortRenderLayers()
+{
+    std::stable_sort(mRenderLayers.begin(), mRenderLayers.end(),
+                     [](RenderLayer* a, RenderLayer* b) { return a->mLayer > b->mLayer; });
+}
+
+void GraphicSys::LoadRenderLayers(const std::string& path)
+{
+    const std::optional<std::string> text = FileSystem::ReadText(path);
+    if (!text)
+    {
+        Log::Line("ERROR: in file GraphicSyst in function LoadRenderLayers: error can't open file " + path);
+        return;
+    }
+    Json::Value root;
+    std::string errors;
+    if (!JsonFile::Parse(*text, root, &errors))
+    {
+        Log::Error("GraphicSys", "LoadRenderLayers", "malformed render-layers file " + path + ": " + errors);
+        return;
+    }
+    const Json::Value& layers = JsonMember(root, "RenderLayer");
+    if (!layers.isArray())
+        return;
+    for (const Json::Value& element : layers)
+    {
+        std::string name, shaderType;
+        float layer = 0.0f, blurRadius = 0.0f;
+        bool locked = false, visible = false, renderToTexture = false, first = false, last = false;
+        Color color(0.0f, 0.0f, 0.0f, 0.0f);
+        JsonRead(layer, JsonMember(element, "mLayer"));
+        JsonRead(name, JsonMember(element, "mName"));
+        JsonRead(visible, JsonMember(element, "mVisible"));
+        JsonRead(locked, JsonMember(element, "mLocked"));
+        JsonRead(color, JsonMember(element, "mColor"));
+        JsonRead(renderToTexture, JsonMember(element, "mRenderToTextureActive"));
+        JsonRead(blurRadius, JsonMember(element, "mBlurRadius"));
+        JsonRead(shaderType, JsonMember(element, "mShaderType"));
+        JsonRead(first, JsonMember(element, "mFirstRenderLayer"));
+        JsonRead(last, JsonMember(element, "mLastRenderLayer"));
+        AddRenderLayer(name, shaderType, layer, blurRadius, locked, visible, renderToTexture, first, last, color);
+    }
+}
+
+void GraphicSys::SaveRenderLayer(const std::string& path)
+{
+    Json::Value root;
+    for (size_t i = 0; i < mRenderLayers.size(); ++i)
+        mRenderLayers[i]->ToJson(root, int(i));
+    if (!FileSystem::WriteTextAtomically(path, JsonFile::ToText(root)))
+        Log::Line("ERROR: in file GraphicSys in function SaveRenderLayer: error can't open file " + path);
+}
+
+void GraphicSys::ResizeRenderTargets()
+{
+    for (RenderLayer* layer : mRenderLayers)
+    {
+        if (!layer->HasGLObjects())
+            continue;
+        layer->FreeTargets();
+        layer->CreateTargets();
+    }
+}
+
+// --- Frame ------------------------------------------------------------------------------
+
+glm::ivec2 GraphicSys::StoredWindowSize()
+{
+    return {800, 400};
+}
+
+glm::ivec2 GraphicSys::ActualWindowSize()
+{
+    return StoredWindowSize();
+}
+
+void GraphicSys::CloseOpenRange()
+{
+    for (RenderLayer* layer : mRenderLayers)
+        layer->mRangeOpen = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GraphicSys::Render()
+{
+}
+
+void GraphicSys::RenderSingleLayer(RenderLayer*)
+{
+}
+
+void GraphicSys::SwapBuffers()
+{
+}
+
+// --- Spine sources ----------------------------------------------------------------------
+
+void GraphicSys::AddSpineSource(const std::string&, const std::string&, const std::string&)
+{
+}
+
+void GraphicSys::UnloadSpine(const std::string& name)
+{
+    if (mSpineSources.count(name) == 0)
+        Log::Line("WARNING: in Graphics UnloadSpine. Spine " + name + " was not found in mSpineSources");
+}
+
+void GraphicSys::DeleteAllSpineSources()
+{
+    mSpineSources.clear();
+}

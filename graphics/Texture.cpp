@@ -1,0 +1,133 @@
+#include "graphics/Texture.h"
+
+#include "core/Log.h"
+#include "data/FileSystem.h"
+#include "data/Settings.h"
+
+#include <SDL.h>
+#include <cstring>
+
+// The decoder is compiled here, file-local, so no other part of the program can clash
+// with its symbols; the parts of it this file does not call are left unused.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace
+{
+    // Earlier errors are not the mipmap generation's; drop them so its check is honest.
+    // Bounded, since a lost context may keep reporting.
+    void DrainGLErrors()
+    {
+        for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i)
+            continue;
+    }
+}
+
+Texture::~Texture()
+{
+    Free();
+}
+
+void Texture::LoadTexTure(const std::string& path)
+{
+    if (Decode(path))
+        Upload();
+}
+
+void Texture::LoadImageData(const std::string& path)
+{
+    Decode(path);
+}
+
+bool Texture::Decode(const std::string& path)
+{
+    if (path.empty())
+    {
+        Log::Line(std::string("ERROR: in file Texture in function LoadTexTure (null file name) ") + SDL_GetError());
+        return false;
+    }
+    FreePixels();
+    return LoadFromFile(path);
+}
+
+bool Texture::LoadFromFile(const std::string& path)
+{
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* decoded = stbi_load(FileSystem::NativePath(path).c_str(), &width, &height, &channels, 4);
+    if (decoded == nullptr)
+    {
+        Log::Line("ERROR: in file Texture in function LoadFromFile: Wrong Image path (" + path + ")");
+        return false;
+    }
+    const size_t rowBytes = size_t(width) * 4;
+    unsigned char* pixels = new unsigned char[rowBytes * size_t(height)];
+    for (int row = 0; row < height; ++row)
+        std::memcpy(pixels + size_t(row) * rowBytes, decoded + size_t(height - 1 - row) * rowBytes, rowBytes);
+    stbi_image_free(decoded);
+    delete[] mPixels;
+    mPixels = pixels;
+    mWidth = width;
+    mHeight = height;
+    return true;
+}
+
+void Texture::Upload()
+{
+    if (mWidth == 0 || mHeight == 0)
+        return;
+    DeleteGLTexture();
+    glGenTextures(1, &mTextureId);
+    glBindTexture(GL_TEXTURE_2D, mTextureId);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, mWidth, mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, mPixels);
+}
+
+void Texture::SetMipMap(bool flag)
+{
+    mMipMap = flag;
+    if (mTextureId != 0)
+        glBindTexture(GL_TEXTURE_2D, mTextureId);
+    GLint minifying = GL_LINEAR;
+    if (flag && Settings::Instance()->MipMap)
+    {
+        DrainGLErrors();
+        glGenerateMipmap(GL_TEXTURE_2D);
+        if (glGetError() != GL_NO_ERROR)
+            return;
+        minifying = GL_LINEAR_MIPMAP_LINEAR;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void Texture::Free()
+{
+    FreePixels();
+    DeleteGLTexture();
+}
+
+void Texture::Bind() const
+{
+    if (mTextureId != 0)
+        glBindTexture(GL_TEXTURE_2D, mTextureId);
+}
+
+void Texture::FreePixels()
+{
+    delete[] mPixels;
+    mPixels = nullptr;
+}
+
+void Texture::DeleteGLTexture()
+{
+    if (mTextureId != 0)
+        glDeleteTextures(1, &mTextureId);
+    mTextureId = 0;
+}
