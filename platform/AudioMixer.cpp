@@ -1,0 +1,277 @@
+#include "platform/AudioMixer.h"
+
+#include "platform/SoundClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+    constexpr float MinimumPitch = 0.01f;
+}
+
+AudioMixer::AudioMixer(int channelCount) : mChannels(static_cast<size_t>(std::max(channelCount, 1)))
+{
+    mGroups.push_back(GroupState{});
+}
+
+int AudioMixer::CreateGroup(int parent)
+{
+    GroupState group;
+    group.parent = FindGroup(parent) ? parent : MasterGroup;
+    mGroups.push_back(group);
+    return static_cast<int>(mGroups.size()) - 1;
+}
+
+GroupState* AudioMixer::FindGroup(int group)
+{
+    if (group < 0 || group >= static_cast<int>(mGroups.size()))
+        return nullptr;
+    return &mGroups[static_cast<size_t>(group)];
+}
+
+ChannelKey AudioMixer::Start(const SoundClip* clip, int group, bool paused)
+{
+    if (!clip || clip->FrameCount() == 0)
+        return {};
+
+    size_t chosen = 0;
+    bool found = false;
+    for (size_t i = 0; i < mChannels.size() && !found; ++i)
+    {
+        if (!mChannels[i].live)
+        {
+            chosen = i;
+            found = true;
+        }
+    }
+    if (!found)
+    {
+        for (size_t i = 1; i < mChannels.size(); ++i)
+        {
+            if (mChannels[i].startOrder < mChannels[chosen].startOrder)
+                chosen = i;
+        }
+        End(mChannels[chosen]);
+    }
+
+    ChannelState& channel = mChannels[chosen];
+    const uint32_t generation = channel.generation;
+    channel = ChannelState{};
+    channel.generation = generation;
+    channel.clip = clip;
+    channel.group = FindGroup(group) ? group : MasterGroup;
+    channel.paused = paused;
+    channel.loopsLeft = clip->LoopByDefault() ? -1 : 0;
+    channel.live = true;
+    channel.startOrder = ++mStartCounter;
+    return ChannelKey{static_cast<int>(chosen), generation};
+}
+
+ChannelState* AudioMixer::Find(ChannelKey key)
+{
+    if (key.slot < 0 || key.slot >= static_cast<int>(mChannels.size()))
+        return nullptr;
+    ChannelState& channel = mChannels[static_cast<size_t>(key.slot)];
+    return channel.live && channel.generation == key.generation ? &channel : nullptr;
+}
+
+const ChannelState* AudioMixer::Find(ChannelKey key) const
+{
+    return const_cast<AudioMixer*>(this)->Find(key);
+}
+
+void AudioMixer::End(ChannelState& channel)
+{
+    channel.live = false;
+    channel.clip = nullptr;
+    ++channel.generation;
+}
+
+void AudioMixer::Stop(ChannelKey key)
+{
+    if (ChannelState* channel = Find(key))
+        End(*channel);
+}
+
+bool AudioMixer::IsUnderGroup(int group, int ancestor) const
+{
+    for (int g = group; g >= 0; g = mGroups[static_cast<size_t>(g)].parent)
+    {
+        if (g == ancestor)
+            return true;
+    }
+    return false;
+}
+
+void AudioMixer::StopGroup(int group)
+{
+    for (ChannelState& channel : mChannels)
+    {
+        if (channel.live && IsUnderGroup(channel.group, group))
+            End(channel);
+    }
+}
+
+void AudioMixer::StopClip(const SoundClip* clip)
+{
+    for (ChannelState& channel : mChannels)
+    {
+        if (channel.live && channel.clip == clip)
+            End(channel);
+    }
+}
+
+void AudioMixer::StopAll()
+{
+    for (ChannelState& channel : mChannels)
+    {
+        if (channel.live)
+            End(channel);
+    }
+}
+
+int AudioMixer::PlayingCount() const
+{
+    return static_cast<int>(std::count_if(mChannels.begin(), mChannels.end(),
+                                          [](const ChannelState& c) { return c.live; }));
+}
+
+// Parents are always created before their children, so one pass in id order suffices.
+void AudioMixer::ComputeGroupMix()
+{
+    mGroupMix.resize(mGroups.size());
+    for (size_t g = 0; g < mGroups.size(); ++g)
+    {
+        const GroupState& group = mGroups[g];
+        GroupMix mix{group.muted ? 0.0f : group.volume, group.paused};
+        if (group.parent >= 0)
+        {
+            const GroupMix& parent = mGroupMix[static_cast<size_t>(group.parent)];
+            mix.gain *= parent.gain;
+            mix.paused = mix.paused || parent.paused;
+        }
+        mGroupMix[g] = mix;
+    }
+}
+
+bool AudioMixer::WrapAtEnd(ChannelState& channel)
+{
+    const double length = channel.clip->FrameCount();
+    while (channel.position >= length)
+    {
+        if (channel.loopsLeft == 0)
+        {
+            End(channel);
+            return false;
+        }
+        if (channel.loopsLeft < 0)
+        {
+            channel.position = std::fmod(channel.position, length);
+        }
+        else
+        {
+            channel.position -= length;
+            --channel.loopsLeft;
+        }
+    }
+    return true;
+}
+
+void AudioMixer::MixChannel(ChannelState& channel, float gain, float* out, int frames)
+{
+    const float* samples = channel.clip->Samples();
+    const int length = channel.clip->FrameCount();
+    const double pitch = std::max(channel.pitch, MinimumPitch);
+    int done = 0;
+    while (done < frames)
+    {
+        const double whole = std::floor(channel.position);
+        if (pitch == 1.0 && whole == channel.position)
+        {
+            // As recorded: copy a contiguous run up to the clip's end.
+            const int start = static_cast<int>(whole);
+            const int run = std::min(frames - done, length - start);
+            if (gain != 0.0f)
+            {
+                const float* source = samples + 2 * start;
+                float* target = out + 2 * done;
+                for (int i = 0; i < 2 * run; ++i)
+                    target[i] += gain * source[i];
+            }
+            done += run;
+            channel.position += run;
+        }
+        else
+        {
+            // Pitched: interpolate between neighbouring frames. The tight loop runs while a
+            // next frame exists; the clip's last frame and the wrap are handled below.
+            double position = channel.position;
+            const double lastFrame = length - 1;
+            float* target = out + 2 * done;
+            int produced = 0;
+            const int wanted = frames - done;
+            while (produced < wanted && position < lastFrame)
+            {
+                const int index = static_cast<int>(position);
+                const float fraction = static_cast<float>(position - index);
+                const float* a = samples + 2 * index;
+                target[0] += gain * (a[0] + (a[2] - a[0]) * fraction);
+                target[1] += gain * (a[1] + (a[3] - a[1]) * fraction);
+                target += 2;
+                position += pitch;
+                ++produced;
+            }
+            if (produced < wanted && position < length)
+            {
+                const float* a = samples + 2 * (length - 1);
+                target[0] += gain * a[0];
+                target[1] += gain * a[1];
+                position += pitch;
+                ++produced;
+            }
+            done += produced;
+            channel.position = position;
+        }
+        if (!WrapAtEnd(channel))
+            return;
+    }
+}
+
+void AudioMixer::AdvanceChannel(ChannelState& channel, int frames)
+{
+    channel.position += std::max(channel.pitch, MinimumPitch) * static_cast<double>(frames);
+    WrapAtEnd(channel);
+}
+
+void AudioMixer::Mix(float* out, int frames)
+{
+    std::memset(out, 0, sizeof(float) * 2 * static_cast<size_t>(std::max(frames, 0)));
+    ComputeGroupMix();
+    for (ChannelState& channel : mChannels)
+    {
+        if (!channel.live)
+            continue;
+        const GroupMix& group = mGroupMix[static_cast<size_t>(channel.group)];
+        if (channel.paused || group.paused)
+            continue;
+        const float gain = channel.muted ? 0.0f : channel.volume * group.gain;
+        MixChannel(channel, gain, out, frames);
+    }
+    for (int i = 0; i < 2 * frames; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioMixer::Advance(int frames)
+{
+    ComputeGroupMix();
+    for (ChannelState& channel : mChannels)
+    {
+        if (!channel.live)
+            continue;
+        if (channel.paused || mGroupMix[static_cast<size_t>(channel.group)].paused)
+            continue;
+        AdvanceChannel(channel, frames);
+    }
+}

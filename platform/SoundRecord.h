@@ -1,0 +1,12 @@
+#pragma once
+// One entry of the audio module's sound table: a loaded sound under its short name (the
+// file name without folder and extension).
+#include <string>
+
+class SoundClip;
+
+struct SoundRecord
+{
+    std::string mName;
+    SoundClip* mClip = nullptr;
+};

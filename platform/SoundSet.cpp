@@ -1,0 +1,8 @@
+#include "platform/SoundSet.h"
+
+#include "platform/AudioEngine.h"
+
+void SoundSet::Stop()
+{
+    mEngine->StopAll();
+}
