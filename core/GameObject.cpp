@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/Manager.h"
 #include "core/Script.h"
+#include "core/Transform2D.h"
 #include "data/Factory.h"
 #include "data/JsonHelpers.h"
 
@@ -30,8 +31,10 @@ namespace
     }
 
     // Re-derives the local transform against the new parent so the world placement stays.
-    void KeepWorldTransform(GameObject*)
+    void KeepWorldTransform(GameObject* object)
     {
+        if (Transform2D* transform = object->GetComponent<Transform2D>())
+            transform->KeepWorldTransform();
     }
 
     // The archetype registry keeps the list of objects made from each archetype.
@@ -486,6 +489,18 @@ void GameObject::ApplyArchetypeJson(const Json::Value& json)
     ReadChildren(JsonMember(json, "mChildList"), true);
     mTag.ClearTags();
     mTag.FromJson(JsonMember(json, "mTag"));
+
+    const Transform2D* before = GetComponent<Transform2D>();
+    const bool hadTransform = before != nullptr;
+    const TransformData placement = hadTransform ? before->mWorldTransform : TransformData();
     DeleteComponents();
     LoadComponents(JsonMember(json, "mComponentMap"));
+
+    // The archetype brings its own scale; position and orientation stay where they were.
+    Transform2D* after = GetComponent<Transform2D>();
+    if (hadTransform && after != nullptr)
+    {
+        after->SetWorldPos(placement.mPosition);
+        after->SetWorldRotation(placement.mOrientation);
+    }
 }

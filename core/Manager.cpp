@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Script.h"
 #include "core/TagRegistry.h"
+#include "core/Transform2D.h"
 
 GameObject* World = nullptr;
 
@@ -63,9 +64,10 @@ namespace
         }
     }
 
-    // Re-derives world transforms from local ones; filled in with the transform component.
-    void UpdateWorldTransformOf(GameObject&)
+    void UpdateWorldTransformOf(GameObject& object)
     {
+        if (Transform2D* transform = object.GetComponent<Transform2D>())
+            transform->UpdateWorldTransform();
     }
 }
 

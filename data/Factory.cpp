@@ -21,9 +21,11 @@ namespace
 
     const char* const kSource = "Factory";
 
+    // The library's styled text, which ends in a line end, and one more line end: the form
+    // every level file in the Assets tree has.
     bool WriteRoot(const char* path, const Json::Value& root, const char* function)
     {
-        if (!FileSystem::WriteTextAtomically(path, JsonFile::ToText(root)))
+        if (!FileSystem::WriteTextAtomically(path, root.toStyledString() + "\n"))
         {
             Log::Error(kSource, function, std::string("error can't open file ") + path);
             return false;

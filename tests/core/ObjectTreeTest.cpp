@@ -1,0 +1,474 @@
+#include "CoreTestFixture.h"
+
+#include "core/StateMachine.h"
+
+#include <algorithm>
+#include <set>
+
+using coretest::Journal;
+
+namespace
+{
+    std::vector<std::string> Names(const std::vector<GameObject*>& objects)
+    {
+        std::vector<std::string> names;
+        for (const GameObject* object : objects)
+            names.push_back(object->mName);
+        return names;
+    }
+
+    // Every id in the tree under and including the root.
+    void CollectIds(const GameObject* root, std::vector<uint32_t>& ids)
+    {
+        ids.push_back(root->mId);
+        for (const GameObject* child : root->mChildList)
+            CollectIds(child, ids);
+    }
+
+    bool IdsAreUnique(const GameObject* root)
+    {
+        std::vector<uint32_t> ids;
+        CollectIds(root, ids);
+        return std::set<uint32_t>(ids.begin(), ids.end()).size() == ids.size();
+    }
+}
+
+using ObjectTree = CoreTest;
+
+TEST_F(ObjectTree, CreationHandsOutConsecutiveIdsAndOnlyAddChildLinks)
+{
+    GameObject* world = MakeWorld();
+    GameObject* loose = Manager::CreateObject("Loose", world);
+    GameObject* a = world->AddChild("A");
+    GameObject* b = world->AddChild("B");
+    EXPECT_EQ(world->mId, 0u);
+    EXPECT_EQ(loose->mId, 1u);
+    EXPECT_EQ(a->mId, 2u);
+    EXPECT_EQ(b->mId, 3u);
+    EXPECT_EQ(loose->mParent, world);
+    EXPECT_EQ(Names(world->mChildList), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(a->mAlive && a->mActive && !a->mLocked);
+    delete loose;
+}
+
+TEST_F(ObjectTree, UpdateIsPostOrderWithComponentsInRecordOrder)
+{
+    GameObject* world = MakeWorld();
+    GameObject* parent = world->AddChild("P");
+    GameObject* child = parent->AddChild("C");
+    GameObject* sibling = world->AddChild("S");
+    // Added against the record order: Shadow comes after ParallaxIsland, which comes after Bomb;
+    // the probes are outside the order and come last, by name.
+    parent->GetOrAddComponent<coretest::ZetaProbe>();
+    parent->GetOrAddComponent<coretest::Shadow>();
+    parent->GetOrAddComponent<coretest::AlphaProbe>();
+    parent->GetOrAddComponent<coretest::ParallaxIsland>();
+    parent->GetOrAddComponent<coretest::Bomb>();
+    child->GetOrAddComponent<coretest::Bomb>();
+    sibling->GetOrAddComponent<coretest::Bomb>();
+    world->GetOrAddComponent<coretest::Bomb>();
+    Journal().clear();
+
+    Manager::UpdateObjects();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{
+        "C:Bomb:Update", "P:Bomb:Update", "P:ParallaxIsland:Update", "P:Shadow:Update",
+        "P:AlphaProbe:Update", "P:ZetaProbe:Update", "S:Bomb:Update"}));
+}
+
+TEST_F(ObjectTree, InactiveObjectsAndComponentsSkipOnlyTheirOwnUpdate)
+{
+    GameObject* world = MakeWorld();
+    GameObject* parent = world->AddChild("P");
+    GameObject* child = parent->AddChild("C");
+    parent->GetOrAddComponent<coretest::Bomb>();
+    child->GetOrAddComponent<coretest::Bomb>();
+    child->GetOrAddComponent<coretest::ParallaxIsland>()->mActive = false;
+    parent->mActive = false;
+    Journal().clear();
+
+    Manager::UpdateObjects();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"C:Bomb:Update"}));
+}
+
+namespace
+{
+    // Appends a sibling to its owner's parent during its first update.
+    class Spawner : public Component
+    {
+        DORVEL_COMPONENT(Spawner)
+        void Update() override
+        {
+            if (!mDone)
+                mOwnerObj->mParent->AddChild("Spawned")->GetOrAddComponent<coretest::Bomb>();
+            mDone = true;
+        }
+        bool mDone = false;
+    };
+    DORVEL_REGISTER_COMPONENT(Spawner, Component)
+
+    // Kills its owner when it updates.
+    class Killer : public Component
+    {
+        DORVEL_COMPONENT(Killer)
+        void Update() override { mOwnerObj->mAlive = false; }
+    };
+    DORVEL_REGISTER_COMPONENT(Killer, Component)
+}
+
+TEST_F(ObjectTree, ChildAppendedDuringTheWalkUpdatesInTheSamePass)
+{
+    GameObject* world = MakeWorld();
+    world->AddChild("First")->GetOrAddComponent<Spawner>();
+    Journal().clear();
+    Manager::UpdateObjects();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Spawned:Bomb:Init", "Spawned:Bomb:Update"}));
+}
+
+TEST_F(ObjectTree, KilledObjectKeepsUpdatingUntilRefreshDeletesItsSubtree)
+{
+    GameObject* world = MakeWorld();
+    GameObject* doomed = world->AddChild("Doomed");
+    doomed->GetOrAddComponent<Killer>();
+    doomed->GetOrAddComponent<coretest::Bomb>();
+    GameObject* child = doomed->AddChild("Child");
+    child->GetOrAddComponent<coretest::Bomb>();
+    child->mTag.AddTag("Store");
+    GameObject* keeper = world->AddChild("Keeper");
+    Journal().clear();
+
+    Manager::UpdateObjects();
+    Manager::UpdateObjects();
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Child:Bomb:Update"), 2);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Doomed:Bomb:Update"), 2);
+
+    Manager::Refresh();
+    EXPECT_EQ(world->mChildList, (std::vector<GameObject*>{keeper}));
+    EXPECT_EQ(Manager::FindObject("Child"), nullptr);
+    EXPECT_TRUE(Tags::ObjectsWithTag("Store").empty());
+}
+
+TEST_F(ObjectTree, RefreshReachesDeadObjectsDeepDownAndBetweenDeadSiblings)
+{
+    GameObject* world = MakeWorld();
+    GameObject* a = world->AddChild("A");
+    GameObject* b = world->AddChild("B");
+    world->AddChild("C");
+    a->AddChild("A1")->mAlive = false;
+    a->mAlive = false;
+    b->mAlive = false;
+    b->AddChild("B1")->AddChild("B2")->mAlive = false;
+    Manager::Refresh();
+    EXPECT_EQ(Names(world->mChildList), (std::vector<std::string>{"C"}));
+}
+
+TEST_F(ObjectTree, WithoutWorldManagerFunctionsLogAndDoNothing)
+{
+    Manager::Refresh();
+    Manager::UpdateWorldTransforms();
+    Manager::UpdateObjects();
+    std::vector<coretest::Bomb*> bombs;
+    Manager::CollectComponents(bombs);
+    EXPECT_EQ(Manager::FindObject("World"), nullptr);
+    EXPECT_EQ(Manager::FindObjectById(0), nullptr);
+    EXPECT_EQ(mLog, (std::vector<std::string>{
+        "ERROR: in file Manager in function Refresh: World == nullptr!!",
+        "ERROR: in file Manager in function UpdateWorldTransforms: World is nullptr!",
+        "ERROR: in file Manager in function Refresh: World == nullptr!!"}));
+}
+
+TEST_F(ObjectTree, SearchesAreDepthFirstWithEachSubtreeBeforeItsRoot)
+{
+    GameObject* world = MakeWorld();
+    GameObject* first = world->AddChild("Camera");
+    GameObject* nested = first->AddChild("Box")->AddChild("Camera");
+    GameObject* later = world->AddChild("Later");
+    GameObject* later2 = later->AddChild("Inner");
+
+    EXPECT_EQ(Manager::FindObject("Camera"), nested);
+    EXPECT_EQ(Manager::FindObject("camera"), nullptr);
+    EXPECT_EQ(Manager::FindObject("Inner", later), later2);
+    EXPECT_EQ(Manager::FindObject("Later", later), nullptr) << "the start node is never tested";
+    EXPECT_EQ(first->FindChild("Camera"), nested);
+    EXPECT_EQ(Manager::FindObjectById(later2->mId), later2);
+    EXPECT_EQ(Manager::FindObjectById(0, later), world);
+    EXPECT_EQ(first->FindChildById(later->mId), nullptr);
+
+    std::vector<GameObject*> all;
+    Manager::CollectObjects(all);
+    EXPECT_EQ(Names(all), (std::vector<std::string>{"Camera", "Box", "Camera", "Inner", "Later"}));
+}
+
+TEST_F(ObjectTree, CollectComponentsFindsEveryInstanceBelowTheStart)
+{
+    GameObject* world = MakeWorld();
+    GameObject* a = world->AddChild("A");
+    GameObject* a1 = a->AddChild("A1");
+    world->AddChild("B");
+    a->GetOrAddComponent<coretest::Bomb>();
+    a1->GetOrAddComponent<coretest::Bomb>();
+    std::vector<coretest::Bomb*> bombs;
+    Manager::CollectComponents(bombs);
+    ASSERT_EQ(bombs.size(), 2u);
+    EXPECT_EQ(bombs[0]->mOwnerObj, a1);
+    EXPECT_EQ(bombs[1]->mOwnerObj, a);
+}
+
+TEST_F(ObjectTree, ReparentingMovesTheObjectBetweenLists)
+{
+    GameObject* world = MakeWorld();
+    GameObject* a = world->AddChild("A");
+    GameObject* b = world->AddChild("B");
+    GameObject* c = world->AddChild("C");
+    GameObject* x = a->AddChild("X");
+
+    b->AttachChild(x);
+    EXPECT_TRUE(a->mChildList.empty());
+    EXPECT_EQ(x->mParent, b);
+
+    world->MoveChildAfter(c, a);
+    EXPECT_EQ(Names(world->mChildList), (std::vector<std::string>{"A", "C", "B"}));
+    world->MoveChildAfter(c, c);
+    EXPECT_EQ(Names(world->mChildList), (std::vector<std::string>{"A", "C", "B"}));
+
+    // A sibling that is not a child here: the object is appended rather than lost.
+    world->MoveChildAfter(x, x->mParent->AddChild("Y"));
+    EXPECT_EQ(x->mParent, world);
+    EXPECT_EQ(world->mChildList.back(), x);
+}
+
+TEST_F(ObjectTree, DestroyChildrenAndClearWorldDeleteEverything)
+{
+    GameObject* world = MakeWorld();
+    GameObject* a = world->AddChild("A");
+    a->AddChild("A1")->mTag.AddTag("Platform");
+    a->AddChild("A2")->AddChild("A21");
+    a->DestroyChildren();
+    EXPECT_TRUE(a->mChildList.empty());
+    EXPECT_TRUE(Tags::ObjectsWithTag("Platform").empty());
+
+    a->mTag.AddTag("Platform");
+    Manager::ClearWorld();
+    EXPECT_EQ(World, nullptr);
+    EXPECT_TRUE(TagRegistry.empty());
+}
+
+TEST_F(ObjectTree, ActivateAndDeactivateSetObjectComponentsAndDrawablesOnly)
+{
+    GameObject* world = MakeWorld();
+    GameObject* object = world->AddChild("O");
+    GameObject* child = object->AddChild("Child");
+    object->GetOrAddComponent<coretest::Bomb>();
+    object->GetOrAddComponent<coretest::ParallaxIsland>();
+    static std::vector<std::pair<std::string, bool>> visibility;
+    visibility.clear();
+    EngineHooks::SetDrawableVisible = [](Component& component, bool visible) {
+        visibility.emplace_back(component.GetTypeRecord()->GetPlainName(), visible);
+    };
+
+    object->Deactivate();
+    EXPECT_FALSE(object->mActive);
+    EXPECT_FALSE(object->GetComponent<coretest::Bomb>()->mActive);
+    EXPECT_FALSE(object->GetComponent<coretest::ParallaxIsland>()->mActive);
+    EXPECT_TRUE(child->mActive);
+    object->Activate();
+    EXPECT_TRUE(object->GetComponent<coretest::Bomb>()->mActive);
+    EXPECT_EQ(visibility, (std::vector<std::pair<std::string, bool>>{
+        {"Bomb", false}, {"ParallaxIsland", false}, {"Bomb", true}, {"ParallaxIsland", true}}));
+}
+
+TEST_F(ObjectTree, StartScriptsWakesEveryScriptOnceParentsFirstIncludingChildrenItAdds)
+{
+    GameObject* world = MakeWorld();
+    GameObject* a = world->AddChild("A");
+    GameObject* b = world->AddChild("B");
+    a->AddChild("A1")->GetOrAddComponent<coretest::Shadow>();
+    a->GetOrAddComponent<coretest::Shadow>()->mActive = false;
+    a->GetOrAddComponent<coretest::Bomb>();
+    b->GetOrAddComponent<coretest::Lever>();
+    b->mActive = false;
+    Journal().clear();
+
+    StartScripts(world);
+    // Last child first; Lever's OnAwake adds "LeverChild", which is reached too (it has no
+    // script, so the journal shows the parents only).
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"B:Lever:OnAwake", "A:Shadow:OnAwake", "A1:Shadow:OnAwake"}));
+    EXPECT_NE(b->FindChild("LeverChild"), nullptr);
+}
+
+TEST_F(ObjectTree, PlayModeCloneCopiesTheLiveTreeWakesEachScriptOnceWithFreshIds)
+{
+    EditorMode = false;
+    GameObject* world = MakeWorld();
+    GameObject* root = world->AddChild("Root");
+    GameObject* mid = root->AddChild("Mid");
+    GameObject* leaf = mid->AddChild("Leaf");
+    root->AddChild("Hidden")->mTag.AddTag("DontSerialize");
+    root->GetOrAddComponent<coretest::Shadow>();
+    mid->GetOrAddComponent<coretest::Shadow>();
+    leaf->GetOrAddComponent<coretest::Shadow>();
+    leaf->GetOrAddComponent<coretest::Bomb>()->mValue = 7;
+    root->mLocked = true;
+    static int buttonCalls = 0;
+    buttonCalls = 0;
+    EngineHooks::InitButtons = [](GameObject*) { ++buttonCalls; };
+    Journal().clear();
+
+    GameObject* copy = root->Clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->mParent, world);
+    EXPECT_TRUE(copy->mLocked);
+    EXPECT_EQ(Names(copy->mChildList), (std::vector<std::string>{"Mid", "Hidden"}));
+    EXPECT_TRUE(copy->FindChild("Hidden")->mTag.HasTag("DontSerialize"));
+    GameObject* leafCopy = copy->FindChild("Leaf");
+    ASSERT_NE(leafCopy, nullptr);
+    EXPECT_EQ(leafCopy->GetComponent<coretest::Bomb>()->mValue, 7);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Leaf:Shadow:OnAwake"), 1);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Mid:Shadow:OnAwake"), 1);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Root:Shadow:OnAwake"), 1);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Leaf:Shadow:Initialize"), 1);
+    EXPECT_EQ(buttonCalls, 1);
+    EXPECT_TRUE(IdsAreUnique(world));
+}
+
+TEST_F(ObjectTree, CloneInEditModeWakesNothingAndCloneIntoItselfEnds)
+{
+    GameObject* world = MakeWorld();
+    GameObject* root = world->AddChild("Root");
+    root->AddChild("Child")->GetOrAddComponent<coretest::Shadow>();
+    Journal().clear();
+    GameObject* copy = root->Clone(root);
+    EXPECT_EQ(copy->mParent, root);
+    EXPECT_EQ(Names(root->mChildList), (std::vector<std::string>{"Child", "Root"}));
+    EXPECT_EQ(Names(copy->mChildList), (std::vector<std::string>{"Child"}));
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Child:Shadow:OnAwake"), 0);
+    EXPECT_EQ(world->Clone(nullptr), nullptr);
+}
+
+TEST_F(ObjectTree, IdsRestartAtZeroForTheNextLevel)
+{
+    MakeWorld()->AddChild("A");
+    Manager::ClearWorld();
+    NextObjectId = 0;
+    EXPECT_EQ(MakeWorld()->mId, 0u);
+}
+
+// --- Component lookups ---------------------------------------------------------------------
+
+using ComponentLookup = CoreTest;
+
+TEST_F(ComponentLookup, GetOrAddInitialisesOnlyWhatItCreates)
+{
+    GameObject* object = MakeWorld()->AddChild("O");
+    coretest::Bomb* bomb = object->GetOrAddComponent<coretest::Bomb>();
+    EXPECT_EQ(bomb->mOwnerObj, object);
+    EXPECT_EQ(object->GetOrAddComponent<coretest::Bomb>(), bomb);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"O:Bomb:Init"}));
+    EXPECT_EQ(object->GetComponent<coretest::Bomb>(), bomb);
+    EXPECT_EQ(object->GetComponent<coretest::Shadow>(), nullptr);
+}
+
+TEST_F(ComponentLookup, ScriptSharesComponentsRecordSoLookingItUpFindsNothing)
+{
+    GameObject* object = MakeWorld()->AddChild("O");
+    object->GetOrAddComponent<coretest::Shadow>();
+    EXPECT_EQ(object->GetComponent<Script>(), nullptr);
+    EXPECT_EQ(&Script::StaticTypeRecord(), &Component::StaticTypeRecord());
+    EXPECT_EQ(coretest::Shadow::StaticTypeRecord().GetParent(), &Component::StaticTypeRecord());
+}
+
+TEST_F(ComponentLookup, DerivedLookupFindsAShapeByItsDirectBase)
+{
+    GameObject* object = MakeWorld()->AddChild("O");
+    EXPECT_EQ(object->GetDerivedComponent<coretest::ColliderComponent>(), nullptr);
+    object->GetOrAddComponent<coretest::Bomb>();
+    coretest::CircleCollider* circle = object->GetOrAddComponent<coretest::CircleCollider>();
+    EXPECT_EQ(object->GetDerivedComponent<coretest::ColliderComponent>(), circle);
+    EXPECT_EQ(object->GetDerivedComponent<coretest::CircleCollider>(), nullptr) << "a class itself does not count";
+}
+
+TEST_F(ComponentLookup, TypeNameLookupDropsTheFirstSixCharacters)
+{
+    GameObject* object = MakeWorld()->AddChild("O");
+    coretest::Bomb* bomb = object->GetOrAddComponent<coretest::Bomb>();
+    coretest::PowerUps* powerUps = object->GetOrAddComponent<coretest::PowerUps>();
+    EXPECT_EQ(coretest::PowerUps::StaticTypeRecord().GetName(), "struct PowerUps");
+    EXPECT_EQ(object->GetComponentByTypeName("Bomb"), bomb);
+    EXPECT_EQ(object->GetComponentByTypeName("PowerUps"), nullptr);
+    EXPECT_EQ(object->GetComponentByTypeName(" PowerUps"), powerUps);
+    EXPECT_EQ(object->GetComponentByTypeName("Nothing"), nullptr);
+}
+
+TEST_F(ComponentLookup, RemoveComponentDeletesOnlyThatClass)
+{
+    GameObject* object = MakeWorld()->AddChild("O");
+    object->GetOrAddComponent<coretest::Bomb>();
+    object->GetOrAddComponent<coretest::ParallaxIsland>();
+    object->RemoveComponent<coretest::Bomb>();
+    object->RemoveComponent<coretest::Shadow>();
+    EXPECT_EQ(object->GetComponent<coretest::Bomb>(), nullptr);
+    EXPECT_NE(object->GetComponent<coretest::ParallaxIsland>(), nullptr);
+    EXPECT_EQ(object->mComponentMap.size(), 1u);
+}
+
+TEST_F(ComponentLookup, AttachKeepsTheEarlierComponentOfAClass)
+{
+    GameObject* object = MakeWorld()->AddChild("O");
+    coretest::Bomb* first = object->GetOrAddComponent<coretest::Bomb>();
+    EXPECT_EQ(object->AttachComponent(new coretest::Bomb()), nullptr);
+    EXPECT_EQ(object->GetComponent<coretest::Bomb>(), first);
+}
+
+// --- Scripts and their collider --------------------------------------------------------------
+
+namespace
+{
+    std::vector<std::pair<Component*, Script*>> gColliderLists;
+}
+
+using ScriptCollider = CoreTest;
+
+TEST_F(ScriptCollider, InitJoinsTheOwnersColliderAndDeletionLeavesIt)
+{
+    gColliderLists.clear();
+    EngineHooks::AttachScriptToCollider = [](Component& collider, Script& script) {
+        gColliderLists.emplace_back(&collider, &script);
+    };
+    EngineHooks::DetachScriptFromCollider = [](Component& collider, Script& script) {
+        gColliderLists.erase(std::remove(gColliderLists.begin(), gColliderLists.end(), std::make_pair(&collider, &script)),
+                             gColliderLists.end());
+    };
+    GameObject* world = MakeWorld();
+    GameObject* object = world->AddChild("O");
+    world->AddChild("NoCollider")->GetOrAddComponent<coretest::Shadow>();
+    coretest::CircleCollider* circle = object->GetOrAddComponent<coretest::CircleCollider>();
+    coretest::Shadow* shadow = object->GetOrAddComponent<coretest::Shadow>();
+    ASSERT_EQ(gColliderLists.size(), 1u);
+    EXPECT_EQ(gColliderLists[0], std::make_pair(static_cast<Component*>(circle), static_cast<Script*>(shadow)));
+    EXPECT_EQ(Journal().back(), "O:Shadow:Initialize");
+
+    object->RemoveComponent<coretest::Shadow>();
+    EXPECT_TRUE(gColliderLists.empty());
+
+    // Destroying the whole object: the collider goes first (record order), so nothing is
+    // detached from a deleted collider.
+    object->GetOrAddComponent<coretest::Shadow>();
+    object->mAlive = false;
+    Manager::Refresh();
+    EXPECT_EQ(gColliderLists.size(), 1u);
+}
+
+TEST_F(ScriptCollider, InactiveScriptStillReceivesCollisionCallbacks)
+{
+    GameObject* object = MakeWorld()->AddChild("O");
+    coretest::Shadow* shadow = object->GetOrAddComponent<coretest::Shadow>();
+    shadow->mActive = false;
+    Journal().clear();
+    EventSystem::OnCollisionStartedEvent started;
+    EventSystem::OnCollisionEndedEvent ended;
+    shadow->mHandlers.Dispatch(&started);
+    shadow->mHandlers.Dispatch(&ended);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"O:Shadow:Started"}));
+    EXPECT_EQ(started.mKind, 1);
+    EXPECT_EQ(ended.mKind, 2);
+    EXPECT_EQ(EventSystem::OnCollisionPersistedEvent().mKind, 0);
+}
