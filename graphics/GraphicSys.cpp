@@ -5,6 +5,7 @@
 #include "data/JsonFile.h"
 #include "data/JsonHelpers.h"
 #include "data/TextureUploadQueue.h"
+#include "graphics/Camera.h"
 #include "graphics/Font.h"
 #include "graphics/LineRender.h"
 #include "graphics/Model.h"
@@ -12,6 +13,8 @@
 #include "graphics/Shader.h"
 #include "graphics/SpriteSheet.h"
 #include "graphics/Texture.h"
+#include "platform/Viewport.h"
+#include "platform/WindowManager.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -67,6 +70,7 @@ bool GraphicSys::InitRenderState()
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    WindowManager::ResizeRenderTargets = &GraphicSys::ResizeRenderTargets;
     const std::string layerVertex = "Assets\\Shaders\\RenderLayer\\RenderLayer.vert";
     AddShader("Blur", layerVertex, "Assets\\Shaders\\Blur\\Blur.frag");
     AddShader("RivazUziv", layerVertex, "Assets\\Shaders\\RenderLayer\\RenderLayer.frag");
@@ -431,12 +435,24 @@ void GraphicSys::ResizeRenderTargets()
 
 glm::ivec2 GraphicSys::StoredWindowSize()
 {
-    return {800, 400};
+    const WindowManager* windows = WindowManager::Instance();
+    return {windows->GetWidth(), windows->GetHeight()};
+}
+
+SDL_Window* GraphicSys::DrawingWindow()
+{
+    // The game's window; a test that draws without one has made its own window current.
+    if (SDL_Window* window = WindowManager::Instance()->GetWindow())
+        return window;
+    return SDL_GL_GetCurrentWindow();
 }
 
 glm::ivec2 GraphicSys::ActualWindowSize()
 {
-    return StoredWindowSize();
+    glm::ivec2 size = StoredWindowSize();
+    if (SDL_Window* window = DrawingWindow())
+        SDL_GetWindowSize(window, &size.x, &size.y);
+    return size;
 }
 
 void GraphicSys::CloseOpenRange()
@@ -446,16 +462,92 @@ void GraphicSys::CloseOpenRange()
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GraphicSys::Render()
+void GraphicSys::DrawLayers(const glm::mat4& viewProjection)
 {
+    for (RenderLayer* layer : mRenderLayers)
+        if (layer->mVisible)
+            layer->Draw(viewProjection);
+    // A range whose closing layer is hidden, or whose source lies after it, would leave
+    // the off-screen target bound and everything drawn after it would vanish.
+    CloseOpenRange();
 }
 
-void GraphicSys::RenderSingleLayer(RenderLayer*)
+void GraphicSys::SetViewportAndScissor(int x, int y, int width, int height)
 {
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+}
+
+void GraphicSys::UseCameraViewport(const Viewport& viewport)
+{
+    SetViewportAndScissor(int(viewport.mX), int(viewport.mY), int(viewport.mWidth), int(viewport.mHeight));
+}
+
+void GraphicSys::Render()
+{
+    static const GLenum PolygonModes[] = {GL_LINE, GL_POINT, GL_FILL};
+    glPolygonMode(GL_FRONT_AND_BACK, PolygonModes[std::clamp(PolygonMode, 0, 2)]);
+    const glm::ivec2 window = ActualWindowSize();
+    glEnable(GL_SCISSOR_TEST);
+    SetViewportAndScissor(0, 0, window.x, window.y);
+    const std::vector<Camera*>& cameras = Camera::GetCameraList();
+    for (Camera* camera : cameras)
+    {
+        if (!camera->mActive || camera->mViewport == nullptr)
+            continue;
+        UseCameraViewport(*camera->mViewport);
+        if (camera->mClearBack)
+        {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            const Color& clear = camera->mViewport->mClearColor;
+            glClearColor(clear.r, clear.g, clear.b, clear.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        const glm::mat4 viewProjection = camera->GetViewProjection();
+        DrawLayers(viewProjection);
+        DrawDebugLines(viewProjection);
+    }
+    if (mLineRender != nullptr)
+        mLineRender->mCount = 0;
+}
+
+void GraphicSys::DrawDebugLines(const glm::mat4& viewProjection)
+{
+    if (mLineRender == nullptr)
+        return;
+    mLineRender->mProgram->Use();
+    mLineRender->mProgram->SetMat4("proj", viewProjection);
+    mLineRender->Draw();
+}
+
+void GraphicSys::RenderSingleLayer(RenderLayer* layer)
+{
+    const glm::ivec2 window = ActualWindowSize();
+    glEnable(GL_SCISSOR_TEST);
+    SetViewportAndScissor(0, 0, window.x, window.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (Camera* camera : Camera::GetCameraList())
+    {
+        if (!camera->mActive || camera->mViewport == nullptr)
+            continue;
+        UseCameraViewport(*camera->mViewport);
+        if (camera->mClearBack)
+        {
+            const Color& clear = camera->mViewport->mClearColor;
+            glClearColor(clear.r, clear.g, clear.b, clear.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        if (layer != nullptr && layer->mVisible)
+            layer->Draw(camera->GetViewProjection());
+        CloseOpenRange();
+    }
 }
 
 void GraphicSys::SwapBuffers()
 {
+    if (SDL_Window* window = DrawingWindow())
+        SDL_GL_SwapWindow(window);
 }
 
 // --- Spine sources ----------------------------------------------------------------------

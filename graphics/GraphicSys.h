@@ -10,6 +10,7 @@
 #include "graphics/SpriteRect.h"
 #include "graphics/TextureResource.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <map>
@@ -24,6 +25,8 @@ class Shader;
 class SpineSource;
 class SpriteSheet;
 class Texture;
+struct Viewport;
+struct SDL_Window;
 
 class GraphicSys
 {
@@ -42,6 +45,11 @@ public:
     // Draws one layer through the active cameras after a black clear (loading screens).
     static void RenderSingleLayer(RenderLayer* layer);
     static void SwapBuffers();
+    // One camera's layer pass: every visible layer, then the default framebuffer bound
+    // again (a range left open would hide everything drawn after it).
+    static void DrawLayers(const glm::mat4& viewProjection);
+    // The debug lines through one camera.
+    static void DrawDebugLines(const glm::mat4& viewProjection);
     // Empties every layer's drawable list (the drawables are not touched).
     static void ClearRenderLayers();
     // Destroys every layer.
@@ -136,6 +144,9 @@ private:
     static void EraseSprite(const std::string& rectName, const std::string& textureName);
     static bool WarnIfTextureTaken(const std::string& path);
     static void DeleteAllSpineSources();
+    static SDL_Window* DrawingWindow();
+    static void SetViewportAndScissor(int x, int y, int width, int height);
+    static void UseCameraViewport(const Viewport& viewport);
     // Binds the default framebuffer again when a range was left open by the layer pass.
     static void CloseOpenRange();
 };
