@@ -1,0 +1,30 @@
+#pragma once
+// A named animation: a set of timelines played together. Its length is the time of the
+// last key of any of its timelines.
+#include "graphics/spine/Timeline.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Rig
+{
+    class Clip
+    {
+    public:
+        explicit Clip(std::string name) : mName(std::move(name)) {}
+
+        const std::string& Name() const { return mName; }
+        float Duration() const { return mDuration; }
+
+        void Add(std::unique_ptr<Timeline> timeline);
+
+        // Keys every timeline at animation time t into the pose's current layer.
+        void Apply(float t, PoseBuffer& pose) const;
+
+    private:
+        std::string mName;
+        float mDuration = 0;
+        std::vector<std::unique_ptr<Timeline>> mTimelines;
+    };
+}

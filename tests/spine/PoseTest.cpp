@@ -1,0 +1,183 @@
+#include "spine/TinySkeleton.h"
+
+#include "graphics/spine/MeshAttachment.h"
+#include "graphics/spine/MixSettings.h"
+#include "graphics/spine/Mixer.h"
+#include "graphics/spine/Skeleton.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    // A skeleton with its mixer, advanced the way the drawable does it: update, then apply.
+    struct Player
+    {
+        explicit Player(const std::shared_ptr<Rig::SkeletonSetup>& setup)
+            : skeleton(setup), mixer(std::make_shared<Rig::MixSettings>(0.4f))
+        {
+        }
+
+        void Play(const char* name, bool loop)
+        {
+            mixer.SetClip(skeleton.Setup().FindClip(name), loop);
+            Step(0);
+        }
+        void Step(float seconds)
+        {
+            mixer.Update(seconds);
+            mixer.Apply(skeleton);
+            skeleton.UpdateWorldTransform();
+        }
+        Rig::Bone& Arm() { return *skeleton.FindBone("arm"); }
+        Rig::Slot& ArmSlot() { return *skeleton.FindSlot("arm"); }
+        const Rig::Attachment* BodyAttachment() { return skeleton.FindSlot("body")->attachment; }
+
+        Rig::Skeleton skeleton;
+        Rig::Mixer mixer;
+    };
+
+    class Pose : public ::testing::Test
+    {
+    protected:
+        void SetUp() override { ASSERT_NE(tiny.setup, nullptr) << tiny.error; }
+        TinySkeleton tiny;
+    };
+}
+
+TEST_F(Pose, LinearBezierAndColourKeysSampleAtAndBetweenKeys)
+{
+    Player player(tiny.setup);
+    player.Play("idle", true);
+    struct Case
+    {
+        float time, rotation, tolerance, alpha;
+    };
+    // 0.75 is the symmetric bezier's midpoint; 0.6 needs the curve solved; 1.25 wraps.
+    for (const Case& c : {Case{0.25f, 105, 1e-3f, 0.75f}, Case{0.5f, 120, 1e-3f, 0.5f}, Case{0.6f, 116.159f, 0.2f, 0.4f},
+                          Case{0.75f, 105, 1e-3f, 0.25f}, Case{1.25f, 105, 1e-3f, 0.75f}})
+    {
+        Player fresh(tiny.setup);
+        fresh.Play("idle", true);
+        fresh.Step(c.time);
+        EXPECT_NEAR(fresh.Arm().rotation, c.rotation, c.tolerance) << "t=" << c.time;
+        EXPECT_NEAR(fresh.Arm().WorldRotation(), c.rotation, c.tolerance) << "t=" << c.time;
+        EXPECT_NEAR(fresh.ArmSlot().color.a, c.alpha, 1e-4) << "t=" << c.time;
+        EXPECT_NEAR(fresh.ArmSlot().color.r, 128 / 255.0f, 1e-4) << "t=" << c.time;
+    }
+}
+
+TEST_F(Pose, BoneTimelinesAndSteppedCurvesAndAttachmentKeys)
+{
+    struct Case
+    {
+        float time, rotation, x, scaleX, shearX;
+        bool bodyShown;
+    };
+    for (const Case& c : {Case{0.1f, 101.25f, 10.5f, 1.125f, 0, true}, Case{0.2f, 112.5f, 11, 1.25f, 0, true},
+                          Case{0.5f, 135, 12.5f, 1.625f, 0, false}, Case{2.0f, 45, 14, 2, 10, false}})
+    {
+        Player player(tiny.setup);
+        player.Play("wave", false);
+        player.Step(c.time);
+        EXPECT_NEAR(player.Arm().rotation, c.rotation, 1e-3) << "t=" << c.time;
+        EXPECT_NEAR(player.Arm().x, c.x, 1e-4) << "t=" << c.time;
+        EXPECT_NEAR(player.Arm().scaleX, c.scaleX, 1e-4) << "t=" << c.time;
+        EXPECT_NEAR(player.Arm().shearX, c.shearX, 1e-4) << "t=" << c.time;
+        EXPECT_EQ(player.BodyAttachment() != nullptr, c.bodyShown) << "t=" << c.time;
+    }
+}
+
+TEST_F(Pose, ChangingAnimationCrossFadesOverTheDefaultMix)
+{
+    Player player(tiny.setup);
+    player.Play("idle", true);
+    player.Step(0.25f);
+    player.mixer.SetClip(tiny.setup->FindClip("wave"), true);
+    player.Step(0.2f); // halfway through the 0.4 s mix
+    EXPECT_NEAR(player.Arm().rotation, 114.75f, 1e-3);
+    EXPECT_NEAR(player.Arm().x, 10.5f, 1e-4);
+    EXPECT_NEAR(player.Arm().scaleX, 1.125f, 1e-4);
+    EXPECT_NEAR(player.ArmSlot().color.a, 0.775f, 1e-4);
+    ASSERT_NE(player.BodyAttachment(), nullptr);
+    EXPECT_EQ(player.BodyAttachment()->Name(), "body");
+
+    player.Step(0.3f); // past the mix: only wave shows, idle's colour key is gone
+    EXPECT_NEAR(player.Arm().rotation, 135, 1e-3);
+    EXPECT_NEAR(player.ArmSlot().color.a, 1, 1e-4);
+    EXPECT_EQ(player.mixer.Current()->from, nullptr);
+}
+
+TEST_F(Pose, SettingThePlayingAnimationRestartsItWithAFade)
+{
+    Player player(tiny.setup);
+    player.Play("idle", true);
+    player.Step(0.75f);
+    player.mixer.SetClip(tiny.setup->FindClip("idle"), true);
+    player.Step(0.2f);
+    EXPECT_NEAR(player.Arm().rotation, 96.597f, 0.2);
+    EXPECT_NEAR(player.ArmSlot().color.a, 0.425f, 1e-3);
+    EXPECT_NEAR(player.mixer.Current()->trackTime, 0.2f, 1e-6);
+}
+
+TEST_F(Pose, EmptyAnimationReturnsKeyedValuesToSetupAndScriptWritesSurvive)
+{
+    Player player(tiny.setup);
+    player.Play("wave", true);
+    player.skeleton.FindBone("root")->y = 3; // a script moves a bone no animation keys
+    player.Step(0.5f);
+    EXPECT_FLOAT_EQ(player.skeleton.FindBone("root")->y, 3);
+
+    player.mixer.SetEmpty(0);
+    player.Step(0.016f);
+    EXPECT_EQ(player.mixer.Current(), nullptr);
+    EXPECT_NEAR(player.Arm().rotation, 90, 1e-4);
+    EXPECT_NEAR(player.Arm().x, 10, 1e-4);
+    EXPECT_NEAR(player.Arm().scaleX, 1, 1e-4);
+    EXPECT_NEAR(player.Arm().shearX, 0, 1e-4);
+    ASSERT_NE(player.BodyAttachment(), nullptr);
+    EXPECT_FLOAT_EQ(player.skeleton.FindBone("root")->y, 3);
+
+    // The arm's local position written now also stays, since nothing plays.
+    player.Arm().SetLocalPosition(1, 2);
+    player.Step(0.5f);
+    EXPECT_FLOAT_EQ(player.Arm().y, 2);
+
+    // From an empty track the next animation shows at once, without a fade.
+    player.Play("idle", true);
+    player.Step(0.25f);
+    EXPECT_NEAR(player.Arm().rotation, 105, 1e-3);
+}
+
+TEST_F(Pose, SkinSwapReplacesOnlyTheSwappedSkinsAttachments)
+{
+    Player player(tiny.setup);
+    const Rig::Attachment* mesh = player.ArmSlot().attachment;
+    ASSERT_NE(player.BodyAttachment(), nullptr);
+    EXPECT_EQ(player.BodyAttachment()->Name(), "body");
+
+    player.skeleton.SetSkin(tiny.setup->FindSkin("highlight"));
+    EXPECT_EQ(player.BodyAttachment()->Name(), "body-hl");
+    EXPECT_EQ(player.ArmSlot().attachment, mesh);
+
+    // Under the highlight skin an animation's key for "body" shows the highlight attachment.
+    player.Play("wave", false);
+    player.Step(0.1f);
+    EXPECT_EQ(player.BodyAttachment()->Name(), "body-hl");
+
+    player.skeleton.SetSkin(tiny.setup->FindSkin("default"));
+    EXPECT_EQ(player.BodyAttachment()->Name(), "body");
+    EXPECT_EQ(player.ArmSlot().attachment, mesh);
+}
+
+TEST_F(Pose, MeshWorldVerticesFollowTheAnimatedBone)
+{
+    Player player(tiny.setup);
+    player.Play("idle", true);
+    player.Step(0.25f);
+    const auto* mesh = static_cast<const Rig::MeshAttachment*>(player.ArmSlot().attachment);
+    float world[8];
+    mesh->ComputeWorldVertices(player.skeleton, player.ArmSlot(), world);
+    const float expected[8] = {6.1363f, 18.9647f, 13.8637f, 21.0353f, 7.6521f, 44.2175f, -0.0754f, 42.1469f};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NEAR(world[i], expected[i], 1e-3) << i;
+}
