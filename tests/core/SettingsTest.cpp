@@ -193,3 +193,10 @@ TEST_F(SettingsTest, ProgressRisesByTheLevelLeftAndNeverFalls)
     }
     CurrentLevel = savedLevel;
 }
+
+TEST_F(SettingsTest, ShippedFileIsCompleteAndPlayable)
+{
+    Settings::LoadSettings(std::string(DORVEL_SOURCE_DIR) + "/Assets/Settings/Settings.json");
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    ExpectPlayable(*Settings::Instance());
+}
