@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,21 @@ protected:
             if (line.find(text) != std::string::npos)
                 return true;
         return false;
+    }
+
+    // Whether no two objects of the tree under and including the root share an id.
+    static bool IdsAreUnique(const GameObject* root)
+    {
+        std::vector<uint32_t> ids;
+        std::vector<const GameObject*> stack{root};
+        while (!stack.empty())
+        {
+            const GameObject* object = stack.back();
+            stack.pop_back();
+            ids.push_back(object->mId);
+            stack.insert(stack.end(), object->mChildList.begin(), object->mChildList.end());
+        }
+        return std::set<uint32_t>(ids.begin(), ids.end()).size() == ids.size();
     }
 
     std::vector<std::string> mLog;

@@ -6,25 +6,11 @@
 
 #include "support/TempFolder.h"
 
-#include <set>
 
 namespace
 {
     const std::string kSmallLevel = std::string(DORVEL_TEST_DATA) + "/core/SmallLevel.json";
 
-    void CollectIds(const GameObject* root, std::vector<uint32_t>& ids)
-    {
-        ids.push_back(root->mId);
-        for (const GameObject* child : root->mChildList)
-            CollectIds(child, ids);
-    }
-
-    bool IdsAreUnique(const GameObject* root)
-    {
-        std::vector<uint32_t> ids;
-        CollectIds(root, ids);
-        return std::set<uint32_t>(ids.begin(), ids.end()).size() == ids.size();
-    }
 
     Json::Value Parse(const std::string& text)
     {

@@ -3,7 +3,6 @@
 #include "core/StateMachine.h"
 
 #include <algorithm>
-#include <set>
 
 using coretest::Journal;
 
@@ -15,21 +14,6 @@ namespace
         for (const GameObject* object : objects)
             names.push_back(object->mName);
         return names;
-    }
-
-    // Every id in the tree under and including the root.
-    void CollectIds(const GameObject* root, std::vector<uint32_t>& ids)
-    {
-        ids.push_back(root->mId);
-        for (const GameObject* child : root->mChildList)
-            CollectIds(child, ids);
-    }
-
-    bool IdsAreUnique(const GameObject* root)
-    {
-        std::vector<uint32_t> ids;
-        CollectIds(root, ids);
-        return std::set<uint32_t>(ids.begin(), ids.end()).size() == ids.size();
     }
 }
 
