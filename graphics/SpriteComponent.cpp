@@ -1,0 +1,188 @@
+#include "graphics/SpriteComponent.h"
+
+#include "core/EngineGlobals.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Transform2D.h"
+#include "data/JsonHelpers.h"
+#include "data/LvlSettings.h"
+#include "graphics/BlendState.h"
+#include "graphics/GraphicSys.h"
+#include "graphics/Model.h"
+#include "graphics/Shader.h"
+#include "graphics/SpriteAnimation.h"
+#include "graphics/Texture.h"
+#include "graphics/TextureResource.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+DORVEL_REGISTER_COMPONENT(SpriteComponent, Component)
+
+SpriteComponent::~SpriteComponent()
+{
+    if (mOwnerObj != nullptr)
+        UnregisterFromLayer();
+    mTexture = nullptr;
+    delete mBlendState;
+}
+
+void SpriteComponent::Init()
+{
+    if (mNameOfSprite.empty())
+        mNameOfSprite = DefaultSprite;
+    mMesh = GraphicSys::UnitQuad;
+    mProgram = GraphicSys::MultiplyShader;
+    delete mBlendState;
+    mBlendState = new BlendState{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD};
+    // An animated sprite takes its texture and rectangle from its animation.
+    if (mOwnerObj == nullptr || mOwnerObj->GetComponent<SpriteAnimation>() == nullptr)
+        SetSprite(mNameOfSprite);
+    if (mOwnerObj != nullptr)
+        mTransform = mOwnerObj->GetOrAddComponent<Transform2D>();
+    SetZ(mZ);
+}
+
+const SpriteRect* SpriteComponent::FindSpriteRect(const std::string& name)
+{
+    auto found = GraphicSys::mSprites.find(name);
+    if (found == GraphicSys::mSprites.end() && name.find('/') != std::string::npos)
+    {
+        std::string registryForm = name;
+        std::replace(registryForm.begin(), registryForm.end(), '/', '\\');
+        found = GraphicSys::mSprites.find(registryForm);
+    }
+    return found == GraphicSys::mSprites.end() ? nullptr : found->second;
+}
+
+void SpriteComponent::SetSprite(const std::string& name)
+{
+    mNameOfSprite = name;
+    const SpriteRect* rect = FindSpriteRect(name);
+    if (rect == nullptr)
+    {
+        Log::Line("ERROR: in file SpriteComponent in function SetSprite: temp_sprite == nullptr ");
+        return;
+    }
+    const auto texture = GraphicSys::mTextures.find(rect->mTextureName);
+    mTexture = texture == GraphicSys::mTextures.end() ? nullptr : texture->second;
+    mRect = glm::ivec4(rect->x, rect->y, rect->width, rect->height);
+    UpdateUVMatrix();
+}
+
+glm::mat4 SpriteComponent::ComputeUVMatrix(const glm::ivec4& rect, float textureWidth, float textureHeight)
+{
+    // An image that failed to decode has no size; the identity keeps NaNs out of the shader.
+    if (textureWidth <= 0.0f || textureHeight <= 0.0f)
+        return glm::mat4(1.0f);
+    glm::mat4 uv = glm::translate(glm::mat4(1.0f), glm::vec3(rect.x / textureWidth, rect.y / textureHeight, 0.0f));
+    return glm::scale(uv, glm::vec3(rect.z / textureWidth, rect.w / textureHeight, 1.0f));
+}
+
+void SpriteComponent::UpdateUVMatrix()
+{
+    const glm::vec2 size = mTexture == nullptr ? glm::vec2(0.0f) : mTexture->GetSize();
+    mUVMatrix = ComputeUVMatrix(mRect, size.x, size.y);
+}
+
+bool SpriteComponent::HasDefaultZAndLayer() const
+{
+    const SpriteComponent& model = Template();
+    return mZ == model.mZ && mRenderLayer == model.mRenderLayer;
+}
+
+SpriteComponent& SpriteComponent::Template()
+{
+    static SpriteComponent sprite;
+    return sprite;
+}
+
+bool SpriteComponent::IsOutsideDrawLimits(float x, float halfWidth, float left, float right)
+{
+    const float h = std::fabs(halfWidth);
+    return x - h > right || x + h < left;
+}
+
+glm::mat4 SpriteComponent::GetModelMatrix() const
+{
+    const TransformData world = mTransform == nullptr ? TransformData() : mTransform->mWorldTransform;
+    glm::mat4 model = world.GetModelMatrix(mFlip, mFlipY);
+    if (mOffsetActive)
+        model = glm::translate(model, mOffset);
+    return model;
+}
+
+void SpriteComponent::Draw()
+{
+    if (mTexture == nullptr)
+        return;
+    if (!EditorMode && mTransform != nullptr)
+    {
+        const LvlSettings* limits = LvlSettings::Instance();
+        const TransformData& world = mTransform->mWorldTransform;
+        if (IsOutsideDrawLimits(world.mPosition.x, world.mScale.x * 0.5f, limits->mWorkingXDrawLimLeft,
+                                limits->mWorkingXDrawLimRight))
+            return;
+    }
+    if (mTexture->mTexture != nullptr && mTexture->mTexture->mTextureId != 0)
+        glBindTexture(GL_TEXTURE_2D, mTexture->mTexture->mTextureId);
+    if (mBlendState != nullptr)
+    {
+        glBlendFunc(mBlendState->mSource, mBlendState->mDestination);
+        glBlendEquation(mBlendState->mEquation);
+    }
+    if (mProgram != nullptr)
+    {
+        mProgram->SetInt("ourTexture", 0);
+        mProgram->SetMat4("mtxModel", GetModelMatrix());
+        mProgram->SetColor("modColor", mColor);
+        mProgram->SetMat4("mtxUV", mUVMatrix);
+    }
+    if (mMesh != nullptr)
+        mMesh->Draw(6);
+}
+
+void SpriteComponent::SetZ(float z)
+{
+    mZ = z;
+    ReenterLayer();
+}
+
+void SpriteComponent::SetRenderLayer(const std::string& name)
+{
+    MoveToLayer(name);
+}
+
+void SpriteComponent::OnEditor()
+{
+}
+
+void SpriteComponent::ToJson(Json::Value& componentMap) const
+{
+    Json::Value& value = componentMap["SpriteComponent"];
+    JsonWrite(mZ, value["mZ"]);
+    JsonWrite(mRenderLayer, value["mRenderLayer"]);
+    JsonWrite(mColor, value["mColor"]);
+    JsonWrite(mFlip, value["mFlip"]);
+    JsonWrite(mFlipY, value["mFlipY"]);
+    JsonWrite(mVisible, value["mVisible"]);
+    JsonWrite(mNameOfSprite, value["mNameOfSprite"]);
+    JsonWrite(mOffsetActive, value["mOffsetActive"]);
+    JsonWrite(mOffset, value["mOffset"]);
+}
+
+void SpriteComponent::FromJson(const Json::Value& value)
+{
+    JsonRead(mZ, JsonMember(value, "mZ"));
+    JsonRead(mRenderLayer, JsonMember(value, "mRenderLayer"));
+    JsonRead(mColor, JsonMember(value, "mColor"));
+    JsonRead(mFlip, JsonMember(value, "mFlip"));
+    JsonRead(mFlipY, JsonMember(value, "mFlipY"));
+    JsonRead(mVisible, JsonMember(value, "mVisible"));
+    JsonRead(mNameOfSprite, JsonMember(value, "mNameOfSprite"));
+    JsonRead(mOffsetActive, JsonMember(value, "mOffsetActive"));
+    JsonRead(mOffset, JsonMember(value, "mOffset"));
+    SetZ(mZ);
+}
