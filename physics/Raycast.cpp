@@ -2,6 +2,9 @@
 // parallel to a segment and zero directions miss instead of dividing by zero.
 #include "physics/Raycast.h"
 
+#include "physics/CircleCollider.h"
+#include "physics/OBBCollider.h"
+
 #include <glm/geometric.hpp>
 
 #include <cfloat>
@@ -92,4 +95,63 @@ float RayVsCircle(glm::vec3 origin, glm::vec3 direction, float radius, glm::vec3
     if (hitPoint)
         *hitPoint = origin + direction * t;
     return t;
+}
+
+namespace
+{
+    glm::vec2 Size2(const ColliderComponent* collider)
+    {
+        const glm::vec3 size = collider->GetWorldSize();
+        return {size.x, size.y};
+    }
+
+    float CastByShape(glm::vec3 origin, glm::vec3 direction, const ColliderComponent* collider, glm::vec3* hitPoint)
+    {
+        switch (collider->GetShape())
+        {
+        case ColliderShape::Circle:
+        {
+            const auto* circle = static_cast<const CircleCollider*>(collider);
+            return RayVsCircle(origin, direction, circle->GetRadius(), circle->GetWorldCenter(), hitPoint);
+        }
+        case ColliderShape::Box:
+            return RayVsBox(origin, direction, collider->GetWorldCenter(), Size2(collider), 0.0f, hitPoint);
+        case ColliderShape::OrientedBox:
+        {
+            const auto* box = static_cast<const OBBCollider*>(collider);
+            return RayVsBox(origin, direction, box->GetWorldCenter(), Size2(box), box->GetAngle(), hitPoint);
+        }
+        }
+        return -1.0f;
+    }
+}
+
+float RaycastCollider(glm::vec3 origin, glm::vec3 direction, const ColliderComponent* collider)
+{
+    if (collider == nullptr)
+        return -1.0f;
+    const float t = CastByShape(origin, direction, collider, nullptr);
+    return t >= 0.0f ? t : -1.0f;
+}
+
+float RaycastColliders(glm::vec3 origin, glm::vec3 direction, ColliderComponent*& hitCollider, glm::vec3* hitPoint,
+                       std::vector<ColliderComponent*> colliders)
+{
+    float best = FLT_MAX;
+    for (ColliderComponent* collider : colliders)
+    {
+        // An empty slot in a list is skipped: it must not throw away a hit found before it.
+        if (collider == nullptr || !collider->mActive)
+            continue;
+        glm::vec3 point;
+        const float t = CastByShape(origin, direction, collider, &point);
+        if (t >= 0.0f && t < best)
+        {
+            best = t;
+            hitCollider = collider;
+            if (hitPoint)
+                *hitPoint = point;
+        }
+    }
+    return best == FLT_MAX ? -1.0f : best;
 }

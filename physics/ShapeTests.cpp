@@ -187,7 +187,7 @@ bool CircleOrientedBoxTest(glm::vec3 boxCentre, glm::vec2 boxSize, float boxAngl
         return true;
 
     manifold->normal = glm::normalize(Turn(manifold->normal, boxAngle));
-    manifold->point = Turn(manifold->point, boxAngle) + boxCentre;
+    manifold->point = Turn(manifold->point, boxAngle) + glm::vec3(boxCentre.x, boxCentre.y, 0.0f);
     return true;
 }
 

@@ -1,0 +1,381 @@
+#include "PhysicsFixture.h"
+
+#include "data/FileSystem.h"
+#include "physics/BoxCollider.h"
+#include "physics/CircleCollider.h"
+#include "physics/CollisionSystem.h"
+#include "physics/ContactManifold.h"
+#include "physics/RigidBody.h"
+#include "physics/collision_event_dispatcher.h"
+#include "support/TempFolder.h"
+
+#include <cmath>
+
+using namespace CollisionSystem;
+
+namespace
+{
+    using Events = std::vector<std::string>;
+
+    Json::Value Group(const char* name)
+    {
+        Json::Value json;
+        json["mActive"] = true;
+        json["mCollisionGroup"] = name;
+        json["mSizeMultiplier"]["x"] = 1.0;
+        json["mSizeMultiplier"]["y"] = 1.0;
+        return json;
+    }
+}
+
+using CollisionPassTest = PhysicsTest;
+
+TEST_F(CollisionPassTest, StartedPersistedEndedOverFrames)
+{
+    GameObject* a = MakeObject("a", 0, 0);
+    GameObject* b = MakeObject("b", 0.5f, 0);
+    AddCollider<BoxCollider>(a);
+    AddCollider<BoxCollider>(b);
+    AddRecorder(a);
+    AddRecorder(b);
+
+    UpdateCollisions();
+    EXPECT_EQ(Recorder::Events, (Events{"Started a-b", "Started b-a", "Persisted a-b", "Persisted b-a"}));
+    Recorder::Events.clear();
+    UpdateCollisions();
+    EXPECT_EQ(Recorder::Events, (Events{"Persisted a-b", "Persisted b-a"}));
+    Recorder::Events.clear();
+    MoveTo(b, 5, 0);
+    UpdateCollisions();
+    EXPECT_EQ(Recorder::Events, (Events{"Ended a-b", "Ended b-a"}));
+    Recorder::Events.clear();
+    UpdateCollisions();
+    EXPECT_TRUE(Recorder::Events.empty());
+}
+
+TEST_F(CollisionPassTest, PairThatStopsBeingTestedGetsNoEnded)
+{
+    GameObject* a = MakeObject("a", 0, 0);
+    GameObject* b = MakeObject("b", 0.5f, 0);
+    AddCollider<BoxCollider>(a);
+    auto* other = AddCollider<BoxCollider>(b);
+    AddRecorder(a);
+    UpdateCollisions();
+    Recorder::Events.clear();
+    other->ChangeCollisionTable("enemy");
+    UpdateCollisions();
+    EXPECT_TRUE(Recorder::Events.empty());
+    EXPECT_TRUE(PreviousContacts.empty());
+}
+
+TEST_F(CollisionPassTest, GhostRaisesEventsWithoutPushing)
+{
+    GameObject* ghost = MakeObject("ghost", 0, 0);
+    GameObject* solid = MakeObject("solid", 0.5f, 0);
+    auto* ghostCollider = AddCollider<BoxCollider>(ghost);
+    auto* solidCollider = AddCollider<BoxCollider>(solid);
+    ghostCollider->mGhost = true;
+    MakeDynamic(ghostCollider);
+    MakeDynamic(solidCollider);
+    solidCollider->mBody->mVelocity = {-3, 0, 0};
+    AddRecorder(ghost);
+
+    UpdateCollisions();
+    MoveTo(solid, 3, 0);
+    UpdateCollisions();
+    EXPECT_EQ(Recorder::Events, (Events{"Started ghost-solid", "Persisted ghost-solid", "Ended ghost-solid"}));
+    EXPECT_EQ(Position(ghost), glm::vec3(0.0f));
+    EXPECT_EQ(solidCollider->mBody->mVelocity, glm::vec3(-3, 0, 0));
+}
+
+TEST_F(CollisionPassTest, TwoStaticBodiesRaiseEventsOnly)
+{
+    GameObject* a = MakeObject("a", 0, 0);
+    GameObject* b = MakeObject("b", 0.5f, 0);
+    AddCollider<BoxCollider>(a);
+    AddCollider<BoxCollider>(b);
+    AddRecorder(a);
+    UpdateCollisions();
+    EXPECT_EQ(Recorder::Events, (Events{"Started a-b", "Persisted a-b"}));
+    EXPECT_EQ(Position(a), glm::vec3(0.0f));
+    EXPECT_EQ(Position(b), glm::vec3(0.5f, 0, 0));
+}
+
+TEST_F(CollisionPassTest, GroupsCollideOnlyAsTheTableSays)
+{
+    GameObject* enemy = MakeObject("enemy", 0, 0);
+    GameObject* player = MakeObject("player", 0.5f, 0);
+    GameObject* bystander = MakeObject("bystander", 0.2f, 0);
+    AddCollider<BoxCollider>(enemy, Group("enemy"));
+    AddCollider<BoxCollider>(player, Group("player"));
+    AddCollider<BoxCollider>(bystander, Group("!default"));
+    AddRecorder(enemy);
+    AddRecorder(bystander);
+    UpdateCollisions();
+    // Only "enemy" against "player"; "!default" has no one else in its group.
+    EXPECT_EQ(Recorder::Events, (Events{"Started enemy-player", "Persisted enemy-player"}));
+
+    // A pair listed in both rows is processed twice per pass.
+    CollisionTable = {{0}, {2}, {1}};
+    Recorder::Events.clear();
+    UpdateCollisions();
+    EXPECT_EQ(Recorder::Events, (Events{"Persisted enemy-player", "Persisted enemy-player"}));
+}
+
+TEST_F(CollisionPassTest, HeadOnImpulseKeepsMomentumWithSquaredShares)
+{
+    GameObject* a = MakeObject("a", 0, 0);
+    GameObject* b = MakeObject("b", 0.9f, 0);
+    auto* left = AddCollider<BoxCollider>(a);
+    auto* right = AddCollider<BoxCollider>(b);
+    MakeDynamic(left);
+    MakeDynamic(right);
+    left->mBody->mVelocity = {2, 0, 0};
+    right->mBody->mVelocity = {-2, 0, 0};
+    UpdateCollisions();
+    // vn = -4; each side changes by 4 * 0.5^2 = 1, and the total stays 0.
+    EXPECT_FLOAT_EQ(left->mBody->mVelocity.x, 1.0f);
+    EXPECT_FLOAT_EQ(right->mBody->mVelocity.x, -1.0f);
+    // The overlap of 0.1 is shared half and half.
+    EXPECT_NEAR(Position(a).x, -0.05f, 1e-6f);
+    EXPECT_NEAR(Position(b).x, 0.95f, 1e-6f);
+    EXPECT_TRUE(left->mBody->mCollided && right->mBody->mCollided);
+}
+
+TEST_F(CollisionPassTest, BouncinessIsTheMeanOfBothBodies)
+{
+    GameObject* a = MakeObject("a", 0, 0);
+    GameObject* b = MakeObject("b", 0.9f, 0);
+    auto* left = AddCollider<BoxCollider>(a);
+    auto* right = AddCollider<BoxCollider>(b);
+    MakeDynamic(left);
+    MakeDynamic(right);
+    left->mBody->mBounciness = 1.0f;
+    left->mBody->mVelocity = {2, 0, 0};
+    right->mBody->mVelocity = {-2, 0, 0};
+    UpdateCollisions();
+    // j = -(0.5 + 1) * -4 = 6; each side 6 / 4 = 1.5.
+    EXPECT_FLOAT_EQ(left->mBody->mVelocity.x, 0.5f);
+    EXPECT_FLOAT_EQ(right->mBody->mVelocity.x, -0.5f);
+}
+
+TEST_F(CollisionPassTest, BodyRestingOnStaticOneMovesByTheWholePenetration)
+{
+    GameObject* ground = MakeObject("ground", 0, 0);
+    GameObject* crate = MakeObject("crate", 0, 0.8f);
+    auto* groundCollider = AddCollider<BoxCollider>(ground);
+    auto* crateCollider = AddCollider<BoxCollider>(crate);
+    MakeDynamic(crateCollider);
+    crateCollider->mBody->mVelocity = {0, -4, 0};
+    UpdateCollisions();
+    EXPECT_NEAR(Position(crate).y, 1.0f, 1e-6f);
+    EXPECT_EQ(Position(ground), glm::vec3(0.0f));
+    // The static body counts with its own inverse mass: a quarter of 4.
+    EXPECT_FLOAT_EQ(crateCollider->mBody->mVelocity.y, -3.0f);
+    EXPECT_EQ(groundCollider->mBody->mVelocity, glm::vec3(0.0f));
+}
+
+TEST_F(CollisionPassTest, CircleOnBoxIsTurnedSoBodiesSeparateProperly)
+{
+    GameObject* ball = MakeObject("ball", 0, 0.8f);
+    GameObject* floor = MakeObject("floor", 0, 0);
+    auto* circle = AddCollider<CircleCollider>(ball);
+    AddCollider<BoxCollider>(floor);
+    MakeDynamic(circle);
+    AddRecorder(ball);
+    UpdateCollisions();
+    EXPECT_NEAR(Position(ball).y, 1.0f, 1e-5f);
+    // The persisted event runs from the box to the circle.
+    EXPECT_EQ(Recorder::Events, (Events{"Started ball-floor", "Persisted ball-floor"}));
+}
+
+TEST_F(CollisionPassTest, ZeroInverseMassesAndCoincidentCirclesStayFinite)
+{
+    GameObject* a = MakeObject("a", 0, 0);
+    GameObject* b = MakeObject("b", 0, 0);
+    auto* first = AddCollider<CircleCollider>(a);
+    auto* second = AddCollider<CircleCollider>(b);
+    MakeDynamic(first, 0.0f);
+    MakeDynamic(second, 0.0f);
+    second->mBody->mVelocity = {0, -1, 0};
+    UpdateCollisions();
+    for (GameObject* object : {a, b})
+    {
+        EXPECT_TRUE(std::isfinite(Position(object).x) && std::isfinite(Position(object).y));
+    }
+    EXPECT_TRUE(std::isfinite(second->mBody->mVelocity.y));
+
+    // With mass, coincident circles are pushed apart along y.
+    first->mBody->mInvMass = 1.0f;
+    second->mBody->mInvMass = 1.0f;
+    UpdateCollisions();
+    EXPECT_NEAR(Position(b).y - Position(a).y, 1.0f, 1e-5f);
+}
+
+TEST_F(CollisionPassTest, DestroyedColliderLeavesNoStaleContact)
+{
+    GameObject* a = MakeObject("a", 0, 0);
+    AddCollider<BoxCollider>(a);
+    AddRecorder(a);
+    {
+        GameObject* doomed = Manager::CreateObject("doomed", nullptr);
+        doomed->AttachComponent(new Transform2D());
+        auto* collider = new BoxCollider();
+        doomed->AttachComponent(collider);
+        collider->Init();
+        UpdateCollisions();
+        ASSERT_EQ(PreviousContacts.size(), 1u);
+        delete doomed;
+    }
+    EXPECT_TRUE(PreviousContacts.empty());
+    Recorder::Events.clear();
+    // A new collider in the same place (quite likely at the same address) starts afresh.
+    GameObject* fresh = MakeObject("fresh", 0.2f, 0);
+    AddCollider<BoxCollider>(fresh);
+    UpdateCollisions();
+    EXPECT_EQ(Recorder::Events, (Events{"Started a-fresh", "Persisted a-fresh"}));
+}
+
+namespace
+{
+    // Removes the other object's collider outright when a contact starts.
+    class Remover : public Script
+    {
+        DORVEL_COMPONENT(Remover)
+        void Initialize() override {}
+        void OnCollisionStarted(const EventSystem::CollisionEvent* event) override
+        {
+            event->mOther->mOwnerObj->RemoveComponent<BoxCollider>();
+        }
+    };
+}
+DORVEL_DEFINE_TYPE_RECORD(Remover, "class", Component)
+
+TEST_F(CollisionPassTest, ColliderRemovedByAHandlerLeavesThePassSafely)
+{
+    GameObject* hunter = MakeObject("hunter", 0, 0);
+    AddCollider<CircleCollider>(hunter);
+    auto* remover = new Remover();
+    hunter->AttachComponent(remover);
+    remover->Init();
+    GameObject* first = MakeObject("first", 0.2f, 0);
+    GameObject* second = MakeObject("second", -0.2f, 0);
+    AddCollider<BoxCollider>(first);
+    AddCollider<BoxCollider>(second);
+    UpdateCollisions();
+    EXPECT_EQ(first->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_EQ(second->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_TRUE(PreviousContacts.empty());
+    EXPECT_EQ(GroupColliders[0].size(), 1u);
+}
+
+TEST_F(CollisionPassTest, UnknownEventKindReachesOnlyTheReceiver)
+{
+    GameObject* a = MakeObject("a", 0, 0);
+    GameObject* b = MakeObject("b", 9, 0);
+    auto* first = AddCollider<BoxCollider>(a);
+    auto* second = AddCollider<BoxCollider>(b);
+    AddRecorder(a);
+    AddRecorder(b);
+    trigger_event(EventSystem::CollisionEvent(first, second, 7));
+    EXPECT_TRUE(Recorder::Events.empty());   // no handler for the base class
+    ASSERT_EQ(mLog.size(), 1u);
+    EXPECT_EQ(mLog[0], "ERROR: in file collision_event_dispatcher in function trigger_event: Collision Event Type "
+                       "not recognized ( 7 )");
+}
+
+using CollisionTableTest = PhysicsTest;
+
+TEST_F(CollisionTableTest, AddAndRemoveGroupsRenumberEverything)
+{
+    GameObject* object = MakeObject("p", 0, 0);
+    auto* player = AddCollider<BoxCollider>(object, Group("player"));
+    AddCollGroup("bullet");
+    EXPECT_EQ(GroupNames, (std::vector<std::string>{"!default", "bullet", "enemy", "player"}));
+    EXPECT_EQ(CollisionTable, (std::vector<std::set<uint8_t>>{{0}, {}, {3}, {}}));
+    EXPECT_EQ(player->GetCollisionGroup(), 3);
+    EXPECT_EQ(GroupColliders[3], std::vector<ColliderComponent*>{player});
+
+    AddCollGroup("bullet");   // a second group of the same name would merge on saving
+    EXPECT_EQ(GroupNames.size(), 4u);
+
+    CollisionTable[3] = {1, 2, 3};
+    RemoveCollGroup(2);
+    EXPECT_EQ(GroupNames, (std::vector<std::string>{"!default", "bullet", "player"}));
+    EXPECT_EQ(CollisionTable, (std::vector<std::set<uint8_t>>{{0}, {}, {1, 2}}));
+    EXPECT_EQ(player->GetCollisionGroup(), 2);
+
+    RemoveCollGroup(2);   // the player's own group: it falls back to group 0, list and all
+    EXPECT_EQ(player->GetCollisionGroup(), 0);
+    EXPECT_EQ(GroupColliders[0], std::vector<ColliderComponent*>{player});
+    RemoveCollGroup(0);
+    RemoveCollGroup(9);
+    EXPECT_EQ(GroupNames.size(), 2u);
+}
+
+TEST_F(CollisionTableTest, TheGroupLimitHoldsAndFullTablesStillFinish)
+{
+    for (int i = static_cast<int>(GroupNames.size()); i < 300; ++i)
+        AddCollGroup("g" + std::to_string(1000 + i));
+    EXPECT_EQ(GroupNames.size(), MaxGroups);
+    EXPECT_EQ(GroupColliders.size(), MaxGroups);
+    for (std::size_t i = 0; i < CollisionTable.size(); ++i)
+        CollisionTable[i] = {static_cast<uint8_t>(MaxGroups - 1)};
+    UpdateCollisions();   // terminates
+}
+
+TEST_F(CollisionTableTest, SerializeAndDeSerializeRoundTrip)
+{
+    TempFolder folder;
+    const std::string path = folder.File("Collision Tables\\Level_CollTable.json");
+    CollisionTable = {{0, 2}, {2}, {}};
+    Serialize(path);
+    const std::string text = FileSystem::ReadText(path).value_or("");
+    EXPECT_NE(text.find("\"player\" : null"), std::string::npos) << text;
+
+    GroupNames = {"other"};
+    CollisionTable = {{}};
+    GroupColliders = {{}};
+    DeSerialize(path);
+    EXPECT_EQ(GroupNames, (std::vector<std::string>{"!default", "enemy", "player"}));
+    EXPECT_EQ(CollisionTable, (std::vector<std::set<uint8_t>>{{0, 2}, {2}, {}}));
+    EXPECT_EQ(GroupColliders.size(), 3u);
+
+    SaveNewCollTable(path);
+    EXPECT_EQ(FileSystem::ReadText(path).value_or(""), "{\n\t\"!default\" : \n\t{\n\t\t\"!default\" : 0\n\t}\n}\n");
+    EXPECT_TRUE(mLog.empty());
+}
+
+TEST_F(CollisionTableTest, BadTablesLogAndNeverCrash)
+{
+    TempFolder folder;
+    const std::vector<std::string> before = GroupNames;
+
+    DeSerialize(folder.File("missing.json"));
+    EXPECT_EQ(GroupNames, before);
+    ASSERT_EQ(mLog.size(), 1u);
+    EXPECT_EQ(mLog[0], "ERROR: in file CollisionSystem in function DeSerialize: error can't open file " +
+                           folder.File("missing.json"));
+
+    const std::string malformed = folder.File("malformed.json");
+    FileSystem::WriteTextAtomically(malformed, "{ \"a\": { ");
+    DeSerialize(malformed);
+    EXPECT_EQ(GroupNames, before);
+    const std::string notObject = folder.File("array.json");
+    FileSystem::WriteTextAtomically(notObject, "[1, 2]");
+    DeSerialize(notObject);
+    EXPECT_EQ(GroupNames, before);
+    EXPECT_EQ(mLog.size(), 3u);
+
+    // Entries that name no group, or are no integers, are dropped; bad rows collide with
+    // nothing; the good entries stay.
+    mLog.clear();
+    const std::string odd = folder.File("odd.json");
+    FileSystem::WriteTextAtomically(odd, R"({"a": {"a": 0, "b": 1, "x": 7, "y": -1, "z": "one"},
+                                             "b": [0], "c": 5})");
+    DeSerialize(odd);
+    EXPECT_EQ(GroupNames, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(CollisionTable, (std::vector<std::set<uint8_t>>{{0, 1}, {}, {}}));
+    EXPECT_EQ(mLog.size(), 5u);
+    UpdateCollisions();
+}
