@@ -289,6 +289,8 @@ float ColliderComponent::WorldOrientation() const
 glm::vec3 ColliderComponent::BoxWorldCenter(glm::vec2 offset) const
 {
     const glm::vec3 position = WorldPosition();
+    if (offset.x == 0.0f && offset.y == 0.0f)
+        return position;
     const glm::vec3 scale = WorldScale();
     const float angle = WorldOrientation();
     const float c = std::cos(angle);

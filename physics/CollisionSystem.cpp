@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "data/FileSystem.h"
 #include "data/JsonFile.h"
+#include "physics/BroadPhase.h"
 #include "physics/ColliderComponent.h"
 #include "physics/ContactManifold.h"
 #include "physics/RigidBody.h"
@@ -39,6 +40,8 @@ namespace
     // Colliders destroyed while a pass runs, still to be taken out of its list copies.
     std::vector<ColliderComponent*> DestroyedDuringPass;
     bool PassRunning = false;
+    // The colliders of PreviousContacts, sorted by address, for the broad phase.
+    std::vector<ColliderComponent*> HadContact;
 
     bool WasDestroyed(const ColliderComponent* collider)
     {
@@ -130,28 +133,26 @@ namespace
     }
 
     // Every a of the first list against every b of the second (only the later ones when
-    // both are the same list), CollisionIterations times.
+    // both are the same list), CollisionIterations times, in that order. Pairs the broad
+    // phase rules out are neither touching nor owed an Ended event, so they are skipped.
     void ProcessLists(std::vector<ColliderComponent*>& first, std::vector<ColliderComponent*>& second, bool sameList)
     {
+        std::vector<IndexPair> candidates;
         for (int iteration = 0; iteration < CollisionIterations; ++iteration)
         {
-            for (std::size_t x = 0; x < first.size(); ++x)
+            CandidatePairs(first, second, sameList, PreviousContacts, HadContact, candidates);
+            for (const IndexPair& pair : candidates)
             {
-                for (std::size_t y = sameList ? x + 1 : 0; y < second.size(); ++y)
+                ColliderComponent* a = first[pair.first];
+                ColliderComponent* b = second[pair.second];
+                if (a == nullptr || b == nullptr)
+                    continue;
+                ProcessPair(a, b);
+                if (!DestroyedDuringPass.empty())
                 {
-                    ColliderComponent* a = first[x];
-                    if (a == nullptr)
-                        break;
-                    ColliderComponent* b = second[y];
-                    if (b == nullptr)
-                        continue;
-                    ProcessPair(a, b);
-                    if (!DestroyedDuringPass.empty())
-                    {
-                        BlankDestroyed(first);
-                        BlankDestroyed(second);
-                        DestroyedDuringPass.clear();
-                    }
+                    BlankDestroyed(first);
+                    BlankDestroyed(second);
+                    DestroyedDuringPass.clear();
                 }
             }
         }
@@ -231,6 +232,14 @@ namespace CollisionSystem
     {
         CurrentContacts.clear();
         DestroyedDuringPass.clear();
+        HadContact.clear();
+        for (const CollisionPair& pair : PreviousContacts)
+        {
+            HadContact.push_back(pair.first);
+            HadContact.push_back(pair.second);
+        }
+        std::sort(HadContact.begin(), HadContact.end());
+        HadContact.erase(std::unique(HadContact.begin(), HadContact.end()), HadContact.end());
         PassRunning = true;
         for (std::size_t i = 0; i < CollisionTable.size(); ++i)
         {

@@ -50,3 +50,48 @@ TEST(Raycast, SegmentCasesAndParallelRay)
     EXPECT_FLOAT_EQ(RayVsSegment({4, 0, 0}, kAlongX, wall, &untouched), -1.0f);             // behind
     EXPECT_FLOAT_EQ(untouched.x, 7.0f);
 }
+
+#include "PhysicsFixture.h"
+#include "physics/BoxCollider.h"
+#include "physics/CircleCollider.h"
+#include "physics/OBBCollider.h"
+
+using RaycastColliderTest = PhysicsTest;
+
+TEST_F(RaycastColliderTest, NearestActiveColliderWins)
+{
+    GameObject* near = MakeObject("near", 5, 0);
+    GameObject* tie = MakeObject("tie", 5, 0);
+    GameObject* far = MakeObject("far", 9, 0);
+    auto* circle = AddCollider<CircleCollider>(near);
+    circle->mRadiusMultiplier = 1.0f;
+    auto* box = AddCollider<BoxCollider>(tie);
+    box->mSizeMultiplier = {2, 2};
+    auto* turned = AddCollider<OBBCollider>(far);
+    turned->mSizeMultiplier = {2, 2};
+    turned->mOrientation = kPi / 4;
+
+    EXPECT_FLOAT_EQ(RaycastCollider(kOrigin, kAlongX, circle), 4.0f);
+    EXPECT_NEAR(RaycastCollider(kOrigin, kAlongX, turned), 9.0f - std::sqrt(2.0f), 1e-5f);
+    EXPECT_FLOAT_EQ(RaycastCollider(kOrigin, -kAlongX, box), -1.0f);
+
+    ColliderComponent* hit = nullptr;
+    glm::vec3 point(0.0f);
+    EXPECT_FLOAT_EQ(RaycastColliders(kOrigin, kAlongX, hit, &point, {turned, nullptr, box, circle}), 4.0f);
+    EXPECT_EQ(hit, box);   // the earlier of two hits at the same distance
+    EXPECT_FLOAT_EQ(point.x, 4.0f);
+
+    box->mActive = false;
+    circle->mActive = false;
+    EXPECT_NEAR(RaycastColliders(kOrigin, kAlongX, hit, nullptr, {box, circle, turned}), 9.0f - std::sqrt(2.0f),
+                1e-5f);
+    EXPECT_EQ(hit, turned);
+    EXPECT_FLOAT_EQ(RaycastCollider(kOrigin, kAlongX, box), 4.0f);   // alone, the flag is not consulted
+
+    ColliderComponent* untouched = circle;
+    glm::vec3 kept(7.0f);
+    EXPECT_FLOAT_EQ(RaycastColliders(kOrigin, -kAlongX, untouched, &kept, {box, circle, turned}), -1.0f);
+    EXPECT_EQ(untouched, circle);
+    EXPECT_EQ(kept, glm::vec3(7.0f));
+    EXPECT_FLOAT_EQ(RaycastColliders(kOrigin, kAlongX, untouched, &kept, {}), -1.0f);
+}

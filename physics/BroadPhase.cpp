@@ -1,0 +1,178 @@
+// Sweep and prune on x: both lists sorted by their left edges, each box is checked only
+// against the boxes of the other list whose left edge lies within its own x range.
+#include "physics/BroadPhase.h"
+
+#include "physics/CircleCollider.h"
+#include "physics/ColliderComponent.h"
+#include "physics/OBBCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+    struct Entry
+    {
+        Bounds bounds;
+        uint32_t index;
+    };
+
+    // Widening that keeps rounding from separating shapes the exact tests call touching.
+    constexpr float kSlack = 1e-4f;
+
+    Bounds Around(glm::vec3 centre, float halfWidth, float halfHeight)
+    {
+        const float slackX = kSlack * (1.0f + halfWidth);
+        const float slackY = kSlack * (1.0f + halfHeight);
+        return {centre.x - halfWidth - slackX, centre.y - halfHeight - slackY, centre.x + halfWidth + slackX,
+                centre.y + halfHeight + slackY};
+    }
+
+    void SortedEntries(const std::vector<ColliderComponent*>& list, std::vector<Entry>& entries)
+    {
+        entries.clear();
+        entries.reserve(list.size());
+        for (uint32_t i = 0; i < list.size(); ++i)
+        {
+            if (list[i] != nullptr)
+                entries.push_back({ColliderBounds(list[i]), i});
+        }
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.bounds.minX < b.bounds.minX; });
+    }
+
+    bool OverlapY(const Bounds& a, const Bounds& b)
+    {
+        return a.minY <= b.maxY && b.minY <= a.maxY;
+    }
+
+    using Slots = std::vector<std::pair<const ColliderComponent*, uint32_t>>;
+
+    // The list positions of the colliders that had a contact, sorted by address.
+    Slots SlotsOf(const std::vector<ColliderComponent*>& list, const std::vector<ColliderComponent*>& hadContact)
+    {
+        Slots slots;
+        for (uint32_t i = 0; i < list.size(); ++i)
+        {
+            if (list[i] != nullptr && std::binary_search(hadContact.begin(), hadContact.end(), list[i]))
+                slots.emplace_back(list[i], i);
+        }
+        std::sort(slots.begin(), slots.end());
+        return slots;
+    }
+
+    const uint32_t* Find(const Slots& slots, const ColliderComponent* collider)
+    {
+        const auto found = std::lower_bound(slots.begin(), slots.end(), std::make_pair(collider, uint32_t(0)));
+        return found != slots.end() && found->first == collider ? &found->second : nullptr;
+    }
+
+    void AddPreviousPairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
+                          bool sameList, const std::set<CollisionPair>& previousContacts,
+                          const std::vector<ColliderComponent*>& hadContact, std::vector<IndexPair>& out)
+    {
+        const Slots firstSlots = SlotsOf(first, hadContact);
+        if (firstSlots.empty())
+            return;
+        const Slots secondSlots = sameList ? Slots() : SlotsOf(second, hadContact);
+        const Slots& otherSlots = sameList ? firstSlots : secondSlots;
+        for (const CollisionPair& pair : previousContacts)
+        {
+            const uint32_t* x = Find(firstSlots, pair.first);
+            const uint32_t* y = Find(otherSlots, pair.second);
+            if (sameList)
+            {
+                if (x && y)
+                    out.emplace_back(std::min(*x, *y), std::max(*x, *y));
+                continue;
+            }
+            if (x && y)
+                out.emplace_back(*x, *y);
+            const uint32_t* xSwapped = Find(firstSlots, pair.second);
+            const uint32_t* ySwapped = Find(otherSlots, pair.first);
+            if (xSwapped && ySwapped)
+                out.emplace_back(*xSwapped, *ySwapped);
+        }
+    }
+}
+
+Bounds ColliderBounds(const ColliderComponent* collider)
+{
+    const glm::vec3 centre = collider->GetWorldCenter();
+    switch (collider->GetShape())
+    {
+    case ColliderShape::Circle:
+    {
+        const float radius = std::fabs(static_cast<const CircleCollider*>(collider)->GetRadius());
+        return Around(centre, radius, radius);
+    }
+    case ColliderShape::Box:
+    {
+        const glm::vec3 size = collider->GetWorldSize();
+        return Around(centre, std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f);
+    }
+    case ColliderShape::OrientedBox:
+    {
+        const glm::vec3 size = collider->GetWorldSize();
+        const float angle = static_cast<const OBBCollider*>(collider)->GetAngle();
+        const float c = std::fabs(std::cos(angle));
+        const float s = std::fabs(std::sin(angle));
+        const float hw = std::fabs(size.x) * 0.5f;
+        const float hh = std::fabs(size.y) * 0.5f;
+        return Around(centre, c * hw + s * hh, s * hw + c * hh);
+    }
+    }
+    // A shape that collides with nothing overlaps nothing.
+    return {centre.x, centre.y, centre.x - 1.0f, centre.y - 1.0f};
+}
+
+void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
+                    bool sameList, const std::set<CollisionPair>& previousContacts,
+                    const std::vector<ColliderComponent*>& hadContact, std::vector<IndexPair>& out)
+{
+    out.clear();
+    // Kept between calls to spare the allocations of every pass (main thread only).
+    static std::vector<Entry> a, b;
+    SortedEntries(first, a);
+    if (sameList)
+    {
+        for (std::size_t i = 0; i < a.size(); ++i)
+        {
+            for (std::size_t k = i + 1; k < a.size() && a[k].bounds.minX <= a[i].bounds.maxX; ++k)
+            {
+                if (OverlapY(a[i].bounds, a[k].bounds))
+                    out.emplace_back(std::min(a[i].index, a[k].index), std::max(a[i].index, a[k].index));
+            }
+        }
+    }
+    else
+    {
+        SortedEntries(second, b);
+        std::size_t ia = 0, ib = 0;
+        while (ia < a.size() && ib < b.size())
+        {
+            if (a[ia].bounds.minX < b[ib].bounds.minX)
+            {
+                for (std::size_t k = ib; k < b.size() && b[k].bounds.minX <= a[ia].bounds.maxX; ++k)
+                {
+                    if (OverlapY(a[ia].bounds, b[k].bounds))
+                        out.emplace_back(a[ia].index, b[k].index);
+                }
+                ++ia;
+            }
+            else
+            {
+                for (std::size_t k = ia; k < a.size() && a[k].bounds.minX <= b[ib].bounds.maxX; ++k)
+                {
+                    if (OverlapY(a[k].bounds, b[ib].bounds))
+                        out.emplace_back(a[k].index, b[ib].index);
+                }
+                ++ib;
+            }
+        }
+    }
+    if (!previousContacts.empty())
+        AddPreviousPairs(first, second, sameList, previousContacts, hadContact, out);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}

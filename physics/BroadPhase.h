@@ -1,0 +1,33 @@
+#pragma once
+// Picks, out of every pair of two collider lists, the pairs the exact tests need to see:
+// those whose bounding boxes overlap, and those that touched in the previous pass (they
+// may owe an Ended event). Every other pair is neither touching nor owed anything, so the
+// pass skips it without a test. Pairs come out as (index in first, index in second) in the
+// order a plain double loop would meet them, so events and pushes keep their order.
+#include "physics/CollisionSystem.h"
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+class ColliderComponent;
+
+// An axis-aligned box around a collider's shape, bounds included.
+struct Bounds
+{
+    float minX, minY, maxX, maxY;
+};
+
+// The bounds of the collider's shape as it stands now (slightly widened so that touching
+// shapes, which the tests count inclusively, always overlap).
+Bounds ColliderBounds(const ColliderComponent* collider);
+
+using IndexPair = std::pair<uint32_t, uint32_t>;
+
+// The candidate pairs of first against second; with sameList (first and second the same
+// list) only pairs of an earlier index with a later one. hadContact holds the colliders of
+// previousContacts, sorted by address. Null entries take part in nothing.
+void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
+                    bool sameList, const std::set<CollisionPair>& previousContacts,
+                    const std::vector<ColliderComponent*>& hadContact, std::vector<IndexPair>& out);
