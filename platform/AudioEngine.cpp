@@ -14,8 +14,12 @@ namespace
     constexpr int MaxSilentStep = 1 << 20;
 }
 
-AudioEngine::AudioEngine(int channelCount) : mMixer(channelCount)
+std::vector<AudioEngine*> AudioEngine::sLiveEngines;
+uint64_t AudioEngine::sNextSerial = 1;
+
+AudioEngine::AudioEngine(int channelCount) : mMixer(channelCount), mSerial(sNextSerial++)
 {
+    sLiveEngines.push_back(this);
     mGroups.push_back(std::make_unique<MixGroup>(this, AudioMixer::MasterGroup, "Master"));
     mSilentClock = std::chrono::steady_clock::now();
 }
@@ -23,6 +27,13 @@ AudioEngine::AudioEngine(int channelCount) : mMixer(channelCount)
 AudioEngine::~AudioEngine()
 {
     CloseOutput();
+    sLiveEngines.erase(std::find(sLiveEngines.begin(), sLiveEngines.end(), this));
+}
+
+AudioEngine* AudioEngine::FindLive(AudioEngine* engine, uint64_t serial)
+{
+    const bool live = std::find(sLiveEngines.begin(), sLiveEngines.end(), engine) != sLiveEngines.end();
+    return live && engine->mSerial == serial ? engine : nullptr;
 }
 
 bool AudioEngine::OpenOutput()

@@ -13,6 +13,7 @@
 #include <SDL_audio.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -55,6 +56,12 @@ public:
     // The per-frame step; only needed to keep time while there is no device.
     void Update();
 
+    // Every engine gets a serial no other engine of the run shares, so a handle can tell
+    // its own engine from a later one made at the same address.
+    uint64_t Serial() const { return mSerial; }
+    // The engine if it still exists with that serial, else null.
+    static AudioEngine* FindLive(AudioEngine* engine, uint64_t serial);
+
     // Runs f on the mixer under the device lock and returns its result.
     template <class F>
     auto WithMixer(F&& f) -> decltype(f(std::declval<AudioMixer&>()))
@@ -75,7 +82,11 @@ private:
     void Unlock();
     void CatchUpSilentClock();
 
+    static std::vector<AudioEngine*> sLiveEngines;
+    static uint64_t sNextSerial;
+
     AudioMixer mMixer;
+    uint64_t mSerial;
     SDL_AudioDeviceID mDevice = 0;
     bool mStartedAudioSubsystem = false;
     int mSampleRate = PreferredSampleRate;

@@ -3,13 +3,24 @@
 #include "platform/AudioEngine.h"
 #include "platform/MixGroup.h"
 
+MixerChannel::MixerChannel(AudioEngine* engine, ChannelKey key)
+    : mEngine(engine), mEngineSerial(engine ? engine->Serial() : 0), mKey(key)
+{
+}
+
+AudioEngine* MixerChannel::Engine() const
+{
+    return mEngine ? AudioEngine::FindLive(mEngine, mEngineSerial) : nullptr;
+}
+
 template <class F>
 void MixerChannel::Change(F&& change)
 {
-    if (!mEngine)
+    AudioEngine* engine = Engine();
+    if (!engine)
         return;
     const ChannelKey key = mKey;
-    mEngine->WithMixer([&](AudioMixer& mixer) {
+    engine->WithMixer([&](AudioMixer& mixer) {
         if (ChannelState* channel = mixer.Find(key))
             change(*channel);
     });
@@ -18,10 +29,11 @@ void MixerChannel::Change(F&& change)
 template <class T, class F>
 T MixerChannel::Read(T absent, F&& read) const
 {
-    if (!mEngine)
+    AudioEngine* engine = Engine();
+    if (!engine)
         return absent;
     const ChannelKey key = mKey;
-    return mEngine->WithMixer([&](AudioMixer& mixer) {
+    return engine->WithMixer([&](AudioMixer& mixer) {
         const ChannelState* channel = mixer.Find(key);
         return channel ? read(*channel) : absent;
     });
@@ -34,10 +46,11 @@ bool MixerChannel::IsPlaying() const
 
 void MixerChannel::Stop()
 {
-    if (!mEngine)
+    AudioEngine* engine = Engine();
+    if (!engine)
         return;
     const ChannelKey key = mKey;
-    mEngine->WithMixer([key](AudioMixer& mixer) { mixer.Stop(key); });
+    engine->WithMixer([key](AudioMixer& mixer) { mixer.Stop(key); });
 }
 
 void MixerChannel::SetPaused(bool paused)

@@ -1,8 +1,11 @@
 #pragma once
 // A handle to one playing sound. It is a small value that callers copy and keep; once the
 // sound has ended or been stopped the handle goes stale and every call on it does nothing
-// (queries answer false or 0), even after its mixer slot is playing something else.
+// (queries answer false or 0), even after its mixer slot is playing something else, and
+// even after its engine is gone.
 #include "platform/AudioMixer.h"
+
+#include <cstdint>
 
 class AudioEngine;
 class MixGroup;
@@ -11,7 +14,7 @@ class MixerChannel
 {
 public:
     MixerChannel() = default;
-    MixerChannel(AudioEngine* engine, ChannelKey key) : mEngine(engine), mKey(key) {}
+    MixerChannel(AudioEngine* engine, ChannelKey key);
 
     // True once the handle was given a channel, whether or not it still plays.
     explicit operator bool() const { return mEngine != nullptr; }
@@ -33,11 +36,14 @@ public:
     void SetGroup(MixGroup* group);
 
 private:
+    // The engine while it still exists, else null.
+    AudioEngine* Engine() const;
     template <class F>
     void Change(F&& change);
     template <class T, class F>
     T Read(T absent, F&& read) const;
 
     AudioEngine* mEngine = nullptr;
+    uint64_t mEngineSerial = 0;
     ChannelKey mKey;
 };

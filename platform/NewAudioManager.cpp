@@ -46,11 +46,11 @@ namespace
     }
 
     // Takes the next free voice without putting it on any list.
-    Voice* PopFreeVoice(const char* function)
+    Voice* PopFreeVoice()
     {
         if (!AudioSystem)
         {
-            Log::Error(Source, function, NoSystem);
+            Log::Error(Source, "GetFreeVoice", NoSystem);
             return nullptr;
         }
         if (FreeVoices.empty())
@@ -154,7 +154,7 @@ void FreeAllVoices()
 
 Voice* GetFreeVoice()
 {
-    Voice* voice = PopFreeVoice("GetFreeVoice");
+    Voice* voice = PopFreeVoice();
     if (voice)
         PlayingVoices.push_back(voice);
     return voice;
@@ -162,7 +162,7 @@ Voice* GetFreeVoice()
 
 Voice* AcquireVoice()
 {
-    return PopFreeVoice("AcquireVoice");
+    return PopFreeVoice();
 }
 
 void ReleaseVoice(Voice* voice)
