@@ -11,6 +11,7 @@
 #include "graphics/Model.h"
 #include "graphics/RenderLayer.h"
 #include "graphics/Shader.h"
+#include "graphics/SpineSource.h"
 #include "graphics/SpriteSheet.h"
 #include "graphics/Texture.h"
 #include "platform/Viewport.h"
@@ -552,17 +553,29 @@ void GraphicSys::SwapBuffers()
 
 // --- Spine sources ----------------------------------------------------------------------
 
-void GraphicSys::AddSpineSource(const std::string&, const std::string&, const std::string&)
+void GraphicSys::AddSpineSource(const std::string& name, const std::string& atlasPath, const std::string& jsonPath)
 {
+    if (mSpineSources.count(name) != 0)
+    {
+        Log::Line("Warning: This spine source already exists (" + name + ")");
+        return;
+    }
+    mSpineSources[name] = new SpineSource(atlasPath, jsonPath);
 }
 
 void GraphicSys::UnloadSpine(const std::string& name)
 {
-    if (mSpineSources.count(name) == 0)
+    auto found = mSpineSources.find(name);
+    if (found == mSpineSources.end())
+    {
         Log::Line("WARNING: in Graphics UnloadSpine. Spine " + name + " was not found in mSpineSources");
+        return;
+    }
+    delete found->second;
+    mSpineSources.erase(found);
 }
 
 void GraphicSys::DeleteAllSpineSources()
 {
-    mSpineSources.clear();
+    DeleteAll(mSpineSources);
 }

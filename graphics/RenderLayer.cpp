@@ -4,6 +4,7 @@
 #include "data/JsonHelpers.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/IDrawable.h"
+#include "graphics/ParticleSystem.h"
 #include "graphics/Shader.h"
 
 #include <algorithm>
@@ -225,6 +226,9 @@ void RenderLayer::MoveDrawablesToDefault()
         return;
     for (IDrawable* drawable : mDrawables)
     {
+        // Live particles belong to the old layer's picture; the pool takes them back.
+        if (auto* particles = dynamic_cast<ParticleSystem*>(drawable))
+            particles->ClearParticles();
         fallback->AddDrawable(drawable->GetZ(), drawable);
         drawable->GetRenderLayer() = "Default";
     }

@@ -3,6 +3,7 @@
 // working folder (the shaders and fonts are found by their relative asset paths), the
 // window's stored size equal to the test window's, and the log lines captured.
 #include "core/Log.h"
+#include "graphics/GraphicSys.h"
 #include "platform/WindowManager.h"
 #include "support/GLTestContext.h"
 
@@ -53,6 +54,15 @@ protected:
     void TearDown() override
     {
         std::filesystem::current_path(mPreviousFolder);
+    }
+
+    // The render system's layer shaders and built-ins, made once per test program.
+    static void StartRenderSystem()
+    {
+        if (GraphicSys::mShaders.count("Blur") == 0)
+            GraphicSys::InitRenderState();
+        if (GraphicSys::mLineRender == nullptr)
+            GraphicSys::Init();
     }
 
     // The colour of a window pixel as 0..255 values.
