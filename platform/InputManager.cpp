@@ -1,6 +1,7 @@
 #include "platform/InputManager.h"
 
 #include "core/EngineGlobals.h"
+#include "core/LoadingScreen.h"
 #include "data/Settings.h"
 #include "platform/NewAudioManager.h"
 #include "platform/WindowManager.h"
@@ -56,15 +57,9 @@ namespace
         return false;
     }
 
-    // Set while a level loads; losing focus then does not pause the game.
-    bool LoadingScreenShowing()
-    {
-        return false;
-    }
-
     void OnFocusLost()
     {
-        if (!Paused && !EditorMode && !InMenu && !LoadingScreenShowing())
+        if (!Paused && !EditorMode && !InMenu && !LoadingScreen::Instance()->mActive)
             Paused = true;
         SDL_ShowCursor(SDL_ENABLE);
         if (SDL_Window* window = WindowManager::Instance()->GetWindow())

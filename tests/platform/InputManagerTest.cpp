@@ -1,4 +1,5 @@
 #include "core/EngineGlobals.h"
+#include "core/LoadingScreen.h"
 #include "data/Settings.h"
 #include "platform/InputManager.h"
 #include "platform/NewAudioManager.h"
@@ -221,13 +222,15 @@ TEST_F(Input, FocusLossPausesOnlyPlayAndAlwaysMutes)
     struct Case
     {
         const char* what;
-        bool editorMode, inMenu, paused;
+        bool editorMode, inMenu, paused, loading;
         bool pausedAfter;
     };
-    for (const Case& c : {Case{"play", false, false, false, true}, Case{"edit mode", true, false, false, false},
-                          Case{"menu", false, true, false, false}, Case{"already paused", false, false, true, true}})
+    for (const Case& c : {Case{"play", false, false, false, false, true}, Case{"edit mode", true, false, false, false, false},
+                          Case{"menu", false, true, false, false, false}, Case{"already paused", false, false, true, false, true},
+                          Case{"loading", false, false, false, true, false}})
     {
         SCOPED_TRACE(c.what);
+        LoadingScreen::Instance()->mActive = c.loading;
         EditorMode = c.editorMode;
         InMenu = c.inMenu;
         Paused = c.paused;
@@ -237,6 +240,7 @@ TEST_F(Input, FocusLossPausesOnlyPlayAndAlwaysMutes)
         EXPECT_TRUE(GetMasterMute());
     }
 
+    LoadingScreen::Instance()->mActive = false;
     Settings::Instance()->MasterMuted = false;
     Paused = true;
     Frame({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
