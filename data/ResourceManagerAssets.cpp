@@ -1,0 +1,243 @@
+// The level's asset list: loading it (on the main thread or on one thread per category),
+// unloading what the next level does not need, unloading everything, and writing it back.
+#include "data/ResourceManager.h"
+
+#include "core/EngineGlobals.h"
+#include "core/LoadingProgress.h"
+#include "core/LoadingScreen.h"
+#include "core/Log.h"
+#include "data/Archetype.h"
+#include "data/FileSystem.h"
+#include "data/JsonFile.h"
+#include "data/Settings.h"
+#include "data/TextureUploadQueue.h"
+#include "graphics/GraphicSys.h"
+#include "graphics/RenderLayer.h"
+#include "graphics/Texture.h"
+#include "platform/NewAudioManager.h"
+
+#include <set>
+#include <system_error>
+#include <thread>
+
+namespace
+{
+    constexpr int WorkerCount = 5;  // categories 0..4 may load on threads; Spine never does
+
+    // The loaders per category, for the main thread and for a worker thread.
+    const ResourceManager::Loader MainThreadLoaders[AssetCategoryCount] = {
+        &ResourceManager::LoadAudio,          &ResourceManager::LoadOtherAssets, &ResourceManager::LoadArchetype,
+        &ResourceManager::LoadAnimationAsset, &ResourceManager::LoadTexture,     &ResourceManager::LoadSpine,
+    };
+    const ResourceManager::Loader WorkerLoaders[AssetCategoryCount] = {
+        &ResourceManager::LoadAudio,          &ResourceManager::LoadOtherAssets,     &ResourceManager::LoadArchetype,
+        &ResourceManager::LoadAnimationAsset, &ResourceManager::LoadTextureThreaded, &ResourceManager::LoadSpine,
+    };
+
+    // A category's array of an asset list; empty when the member is missing. A member
+    // that is there but no array is reported and read as empty.
+    Json::Value CategoryArray(const Json::Value& root, AssetCategory category, const std::string& function)
+    {
+        const char* name = AssetCategoryName(category);
+        if (!root.isMember(name))
+            return Json::Value(Json::arrayValue);
+        const Json::Value& array = root[name];
+        if (!array.isArray())
+        {
+            Log::Error("ResourceManager", function, std::string("\"") + name + "\" is not an array; its assets are skipped");
+            return Json::Value(Json::arrayValue);
+        }
+        return array;
+    }
+
+    void StepProgress()
+    {
+        LoadingScreen::Instance()->Step();
+    }
+}
+
+bool ResourceManager::IsAssetLoaded(const std::string& path, AssetCategory category) const
+{
+    return EditorMode && mCurrentAssets[static_cast<int>(category)].count(AssetKey(path)) != 0;
+}
+
+void ResourceManager::LoadAssetList(Loader loader, Json::Value array)
+{
+    for (Json::ArrayIndex i = 0; i < array.size(); ++i)
+        (this->*loader)(array[i]);
+}
+
+void ResourceManager::LoadCategoryOnMainThread(AssetCategory category, const Json::Value& array)
+{
+    RestartLoadingProgress(array.size());
+    const Loader loader = MainThreadLoaders[static_cast<int>(category)];
+    for (Json::ArrayIndex i = 0; i < array.size(); ++i)
+    {
+        (this->*loader)(array[i]);
+        StepProgress();
+    }
+}
+
+void ResourceManager::LoadLvlAssets(const std::string& path)
+{
+    Json::Value root;
+    if (!ReadJson(path, root, "LoadLvlAssets", "error can't open file "))
+        return;
+    if (!root.isObject())
+    {
+        Log::Error("ResourceManager", "LoadLvlAssets", "the asset list is not a JSON object: " + path);
+        return;
+    }
+
+    const bool threaded = Settings::Instance()->ThreadedAssetLoader;
+    std::thread workers[WorkerCount];
+    for (int c = 0; c < AssetCategoryCount; ++c)
+    {
+        const AssetCategory category = static_cast<AssetCategory>(c);
+        Json::Value array = CategoryArray(root, category, "LoadLvlAssets");
+        if (threaded && c < WorkerCount)
+        {
+            try
+            {
+                workers[c] = std::thread(&ResourceManager::LoadAssetList, this, WorkerLoaders[c], std::move(array));
+                continue;
+            }
+            catch (const std::system_error& error)
+            {
+                // No thread to be had: this category loads on the main thread instead.
+                Log::Error("ResourceManager", "LoadLvlAssets",
+                           std::string("could not start a loader thread for ") + AssetCategoryName(category) + ": " + error.what());
+                array = CategoryArray(root, category, "LoadLvlAssets");
+            }
+        }
+        LoadCategoryOnMainThread(category, array);
+    }
+
+    RestartLoadingProgress(4);
+    for (std::thread& worker : workers)
+        if (worker.joinable())
+            worker.join();
+    StepProgress();
+    UploadQueuedTextures();
+    StepProgress();
+    for (RenderLayer* layer : GraphicSys::mRenderLayers)
+        layer->InitGL();
+    StepProgress();
+}
+
+void ResourceManager::UploadQueuedTextures()
+{
+    while (Texture* texture = TextureUploadQueue::Pop())
+    {
+        if (!texture->mPixels)
+        {
+            Log::Line("ERROR: in file Resourcemanager in function LoadLvlAssets (mPixels == nullptr)");
+            continue;
+        }
+        texture->Upload();
+        texture->SetMipMap(texture->mMipMap);
+    }
+}
+
+void ResourceManager::ChangeLvlUnload()
+{
+    if (NextLevel >= mLvlAssetsPaths.size())
+    {
+        Log::Error("ResourceManager", "ChangeLvlUnload", "level " + std::to_string(NextLevel) + " is not in the level list");
+        return;
+    }
+    const std::string& path = mLvlAssetsPaths[NextLevel].mFullPath;
+    Json::Value root;
+    if (!ReadJson(path, root, "ChangeLvlUnload", "error can't open file "))
+        return;
+    if (!root.isObject())
+    {
+        Log::Error("ResourceManager", "ChangeLvlUnload", "the asset list is not a JSON object: " + path);
+        return;
+    }
+
+    for (int c = 0; c < AssetCategoryCount; ++c)
+    {
+        const AssetCategory category = static_cast<AssetCategory>(c);
+        const Json::Value array = CategoryArray(root, category, "ChangeLvlUnload");
+        // What the next level lists and that does not count as loaded already: in play mode
+        // that is the whole list, in edit mode nothing recorded, so everything goes.
+        std::set<std::string> keep;
+        for (const Json::Value& element : array)
+        {
+            if (!element.isObject() || !element["fullpath"].isString())
+                continue;
+            const std::string key = AssetKey(element["fullpath"].asString());
+            if (!IsAssetLoaded(key, category))
+                keep.insert(key);
+        }
+        AssetMap& current = mCurrentAssets[c];
+        for (auto it = current.begin(); it != current.end();)
+        {
+            if (keep.count(it->first))
+            {
+                ++it;
+                continue;
+            }
+            UnloadAsset({it->first, it->second}, category);
+            it = current.erase(it);
+        }
+    }
+    mCurrentAssets[static_cast<int>(AssetCategory::OtherAssets)].clear();
+    GraphicSys::DeleteRenderLayers();
+}
+
+void ResourceManager::UnloadAsset(const AssetEntry& entry, AssetCategory category)
+{
+    const FilePath path(entry.fullpath);
+    switch (category)
+    {
+    case AssetCategory::Audio:
+        UnloadSound(path.mName);
+        break;
+    case AssetCategory::Archetype:
+        UnloadArchetype(path.mName);
+        break;
+    case AssetCategory::Textures:
+        GraphicSys::UnloadTexture(path.mFullPath);
+        break;
+    case AssetCategory::Spine:
+        GraphicSys::UnloadSpine(path.mName);
+        break;
+    case AssetCategory::OtherAssets:
+    case AssetCategory::Animations:
+        break;
+    }
+}
+
+void ResourceManager::UnloadAll()
+{
+    ReleaseAllSounds();
+    GraphicSys::UnloadAll();
+    for (AssetMap& current : mCurrentAssets)
+        current.clear();
+}
+
+void ResourceManager::SaveLvlAssets(const std::string& path)
+{
+    Json::Value root(Json::objectValue);
+    for (int c = 0; c < AssetCategoryCount; ++c)
+    {
+        const AssetCategory category = static_cast<AssetCategory>(c);
+        Json::Value array(Json::arrayValue);
+        for (const auto& [key, meta] : mCurrentAssets[c])
+        {
+            Json::Value element(Json::objectValue);
+            element["fullpath"] = key;
+            element["meta"] = meta;
+            array.append(element);
+            if (category == AssetCategory::OtherAssets)
+                SaveOtherAssets(key);
+            else if (category == AssetCategory::Animations)
+                SaveAnimation(key);
+        }
+        root[AssetCategoryName(category)] = array;
+    }
+    if (!FileSystem::WriteTextAtomically(path, JsonFile::ToText(root)))
+        Log::Error("ResourceManager", "main", "SaveLevels error can't open file " + path);
+}

@@ -1,0 +1,149 @@
+#include "level/LevelHarness.h"
+
+#include "core/EngineGlobals.h"
+#include "core/Main.h"
+#include "data/JsonFile.h"
+#include "graphics/GraphicSys.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include <filesystem>
+
+namespace
+{
+    const char* const EngineDataFolders[] = {"Assets/Shaders", "Assets/Sprites", "Assets/Fonts"};
+
+    void PushKey(Uint32 type, SDL_Keycode key)
+    {
+        SDL_Event event{};
+        event.type = type;
+        event.key.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&event);
+    }
+}
+
+LevelHarness::LevelHarness(const std::string& fixture)
+{
+    const std::filesystem::path source = DORVEL_SOURCE_DIR;
+    for (const char* folder : EngineDataFolders)
+        if (std::filesystem::exists(source / folder))
+            mFolder.CopyFrom(source / folder, folder);
+    if (!fixture.empty())
+        mFolder.CopyFrom(std::filesystem::path(DORVEL_TEST_DATA) / "level" / fixture);
+
+    mSettings["ResWidth"] = 640;
+    mSettings["ResHeight"] = 360;
+    mSettings["Fullscreen"] = false;
+    mSettings["VSync"] = false;
+    mSettings["CapFps"] = false;
+    mSettings["FPS"] = 60;
+    mSettings["MasterVol"] = 1.0;
+    mSettings["SfxVol"] = 1.0;
+    mSettings["MusicVol"] = 1.0;
+    mSettings["NoEditor"] = true;
+    mSettings["ThreadedAssetLoader"] = false;
+}
+
+LevelHarness::~LevelHarness()
+{
+    if (mLoop)
+        Stop();
+}
+
+bool LevelHarness::Start()
+{
+    Json::Value root;
+    root["Settings"] = mSettings;
+    JsonFile::Save("Assets/Settings/Settings.json", root, "LevelHarness", "Start");
+
+    // Every run starts from the engine's initial state, as a fresh process would.
+    ::Running = true;
+    EditorMode = true;
+    Paused = InMenu = RestartLevel = false;
+    LoadingScreenMode = 0;
+    DeltaTime = 0.0f;
+    LevelTime = ShipDistance = 0.0;
+    NextObjectId = 0;
+
+    GameState* first = Dorvelhaven::StartUp();
+    if (!first)
+        return false;
+    const uint64_t frameTicks = static_cast<uint64_t>(mFrameSeconds * FrameTimer::TicksPerSecond);
+    // Each pass reads the clock at its start and at its end: one frame time apart.
+    FrameTimer timer([this, frameTicks] { return mNow += frameTicks; }, [](uint32_t) {});
+    mLoop = std::make_unique<MainLoop>(first, Dorvelhaven::LevelServices(), std::move(timer));
+    return true;
+}
+
+void LevelHarness::RunFrames(int count)
+{
+    for (int i = 0; i < count && mLoop && ::Running; ++i)
+        mLoop->RunPass();
+}
+
+void LevelHarness::KeyDown(SDL_Keycode key)
+{
+    PushKey(SDL_KEYDOWN, key);
+}
+
+void LevelHarness::KeyUp(SDL_Keycode key)
+{
+    PushKey(SDL_KEYUP, key);
+}
+
+std::vector<uint8_t> LevelHarness::ReadFrame(int& width, int& height) const
+{
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    width = height = 0;
+    if (!window)
+        return {};
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    // The front buffer cannot be read back everywhere (not under Xvfb), so the last frame's
+    // state is drawn once more into the back buffer and read there, without a swap.
+    GraphicSys::Render();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+bool LevelHarness::SaveScreenshot(const std::string& path) const
+{
+    int width = 0, height = 0;
+    const std::vector<uint8_t> pixels = ReadFrame(width, height);
+    if (pixels.empty())
+        return false;
+    // GL rows run bottom-up; the PNG's top-down.
+    stbi_flip_vertically_on_write(1);
+    return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+}
+
+uint32_t LevelHarness::PixelAt(int x, int y) const
+{
+    int width = 0, height = 0;
+    const std::vector<uint8_t> pixels = ReadFrame(width, height);
+    if (pixels.empty() || x < 0 || y < 0 || x >= width || y >= height)
+        return 0;
+    const uint8_t* p = &pixels[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
+    return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+}
+
+void LevelHarness::Stop()
+{
+    if (!mLoop)
+        return;
+    Dorvelhaven::ShutDown(*mLoop);
+    mLoop.reset();
+}

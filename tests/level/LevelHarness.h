@@ -1,0 +1,62 @@
+#pragma once
+// Runs the whole program on a fixture level: the real start-up, the real frame loop and the
+// real shutdown, inside a temporary copy of the data (so the repository's Assets are never
+// rewritten), with a fixed frame time and scripted key input. Needs an X display (Xvfb).
+//
+//     LevelHarness harness("basic");          // tests/data/level/basic over the engine's data
+//     harness.mSettings["NoEditor"] = true;
+//     ASSERT_TRUE(harness.Start());
+//     harness.RunFrames(10);
+//     harness.SaveScreenshot("basic.png");
+//     harness.Stop();                           // writes Settings.json and Levels.json
+#include "core/MainLoop.h"
+#include "level/WorkingFolder.h"
+
+#include <SDL_keycode.h>
+#include <json/json.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class LevelHarness
+{
+public:
+    // fixture: a folder under tests/data/level whose contents are copied over the engine's
+    // built-in data (shaders, sprites, fonts); "" for the built-in data alone.
+    explicit LevelHarness(const std::string& fixture);
+    // Stops the program if a test did not.
+    ~LevelHarness();
+
+    // The settings written before start-up, over small-window, uncapped defaults.
+    Json::Value mSettings;
+    // The frame time every pass measures, in seconds.
+    double mFrameSeconds = 1.0 / 60.0;
+
+    // Writes the settings, then runs the program's start-up; false when it ended there.
+    bool Start();
+    // Runs passes of the real loop; stops early when Running is cleared.
+    void RunFrames(int count);
+    // Queues a key event for the next pass's input pump.
+    void KeyDown(SDL_Keycode key);
+    void KeyUp(SDL_Keycode key);
+    // Draws the current state once more (as the last pass drew it) and writes it as a PNG;
+    // false on failure.
+    bool SaveScreenshot(const std::string& path) const;
+    // The pixel 0xRRGGBB at window coordinates (origin top left), drawn the same way.
+    uint32_t PixelAt(int x, int y) const;
+    // The program's shutdown; writes Settings.json and Levels.json.
+    void Stop();
+
+    bool Running() const { return mLoop != nullptr; }
+    MainLoop* Loop() const { return mLoop.get(); }
+    WorkingFolder& Folder() { return mFolder; }
+
+private:
+    std::vector<uint8_t> ReadFrame(int& width, int& height) const;
+
+    WorkingFolder mFolder;
+    std::unique_ptr<MainLoop> mLoop;
+    uint64_t mNow = 0;
+};

@@ -1,0 +1,168 @@
+// The whole program on fixture levels: load and draw, updates, restart, level switch, the
+// files written at exit, and bad input that must cost one log line and never the run.
+#include "core/EngineGlobals.h"
+#include "core/GameObject.h"
+#include "core/Main.h"
+#include "core/Manager.h"
+#include "core/Script.h"
+#include "core/Transform2D.h"
+#include "data/JsonFile.h"
+#include "data/ResourceManager.h"
+#include "graphics/GraphicSys.h"
+#include "level/LevelHarness.h"
+#include "level/LogCapture.h"
+#include "platform/NewAudioManager.h"
+
+#include <gtest/gtest.h>
+
+// A script that counts its updates and walks its object one unit to the right per update,
+// so a test sees both that objects run and where a restart puts them back.
+class TestProbe : public Script
+{
+    DORVEL_COMPONENT(TestProbe)
+
+    TestProbe() { ++sAlive; }
+    ~TestProbe() override { --sAlive; }
+    void Initialize() override {}
+    void Update() override
+    {
+        ++sUpdates;
+        if (sRequestRestart)
+        {
+            RestartLevel = true;
+            sRequestRestart = false;
+        }
+        if (Transform2D* transform = mOwnerObj->GetComponent<Transform2D>())
+            transform->mLocalTransform.mPosition.x += 1.0f;
+    }
+    void OnCollisionStarted(const EventSystem::CollisionEvent*) override { ++sCollisionsStarted; }
+
+    static inline int sAlive = 0;
+    static inline int sUpdates = 0;
+    static inline int sCollisionsStarted = 0;
+    static inline bool sRequestRestart = false;
+};
+DORVEL_REGISTER_COMPONENT(TestProbe, Script)
+
+namespace
+{
+    float ProbeX()
+    {
+        GameObject* probe = Manager::FindObject("Probe");
+        Transform2D* transform = probe ? probe->GetComponent<Transform2D>() : nullptr;
+        return transform ? transform->mLocalTransform.mPosition.x : -1000.0f;
+    }
+
+    bool HasTexture(const std::string& key)
+    {
+        return GraphicSys::mTextures.count(key) != 0;
+    }
+
+    class LevelRunTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override { TestProbe::sUpdates = TestProbe::sCollisionsStarted = 0; }
+        LogCapture mLog;
+    };
+}
+
+TEST_F(LevelRunTest, ALevelLoadsDrawsAndUpdates)
+{
+    LevelHarness harness("basic");
+    ASSERT_TRUE(harness.Start());
+    EXPECT_EQ(CurrentLevel, 0u);
+    EXPECT_FALSE(EditorMode);   // NoEditor
+    EXPECT_TRUE(HasTexture("Assets\\Sprites\\Test\\Checker.png"));
+    EXPECT_TRUE(GraphicSys::mSprites.count("Cell3"));
+    EXPECT_TRUE(GraphicSys::mSprites.count("AtlasBlue"));
+    EXPECT_TRUE(GetSounds().count("Beep"));
+    EXPECT_NE(GraphicSys::FindRenderLayer("Front"), nullptr);
+
+    harness.RunFrames(5);
+    EXPECT_EQ(TestProbe::sUpdates, 5);
+    EXPECT_FLOAT_EQ(ProbeX(), 5.5f);
+    EXPECT_NEAR(LevelTime, 5.0 / 60.0, 1e-6);
+    EXPECT_NEAR(DeltaTime, 1.0f / 60.0f, 1e-6);
+
+    // The backdrop fills the window with red.
+    EXPECT_EQ(harness.PixelAt(320, 180), 0xff0000u);
+    EXPECT_TRUE(harness.SaveScreenshot((harness.Folder().Path() / "alpha.png").string()));
+    harness.Stop();
+    EXPECT_EQ(TestProbe::sAlive, 0);
+}
+
+TEST_F(LevelRunTest, ARestartBringsTheLevelBackToItsFirstState)
+{
+    LevelHarness harness("basic");
+    ASSERT_TRUE(harness.Start());
+    harness.RunFrames(4);
+    ASSERT_FLOAT_EQ(ProbeX(), 4.5f);
+    const size_t textures = GraphicSys::mTextures.size();
+
+    TestProbe::sRequestRestart = true;   // asked for inside a pass, as scripts do
+    harness.RunFrames(1);   // the pass frees the level at its end
+    EXPECT_EQ(World, nullptr);
+    harness.RunFrames(1);   // the next pass builds it again, then updates once
+    EXPECT_FALSE(RestartLevel);
+    EXPECT_FLOAT_EQ(ProbeX(), 1.5f);   // the stored 0.5, then one update
+    EXPECT_EQ(TestProbe::sAlive, 1);
+    EXPECT_NEAR(LevelTime, 1.0 / 60.0, 1e-6);
+    EXPECT_EQ(GraphicSys::mTextures.size(), textures);   // nothing loaded again
+    EXPECT_EQ(mLog.Count("World is nullptr"), 0);
+}
+
+TEST_F(LevelRunTest, ALevelSwitchUnloadsWhatTheNextLevelDoesNotList)
+{
+    LevelHarness harness("basic");
+    ASSERT_TRUE(harness.Start());
+    harness.RunFrames(2);
+    ASSERT_TRUE(HasTexture("Assets\\Sprites\\Test\\Checker.png"));
+
+    GoToLevel("Beta");
+    harness.RunFrames(1);
+    EXPECT_EQ(CurrentLevel, 1u);
+    EXPECT_EQ(mLog.Count("changing lvl from Assets\\Levels\\Alpha.json to Assets\\Levels\\Beta.json"), 1);
+    EXPECT_EQ(LevelTime, 0.0);
+    EXPECT_FALSE(HasTexture("Assets\\Sprites\\Test\\Checker.png"));
+    EXPECT_FALSE(GraphicSys::mSprites.count("Cell0"));
+    EXPECT_FALSE(GetSounds().count("Beep"));
+    // Listed by both levels (once with '/' and once with '\\'): kept, not reloaded.
+    EXPECT_TRUE(HasTexture("Assets\\Sprites\\WhiteRect.png"));
+    const auto& current = ResourceManager::Instance()->mCurrentAssets[static_cast<int>(AssetCategory::Textures)];
+    EXPECT_EQ(current.size(), 1u);
+    EXPECT_EQ(Manager::FindObject("Probe"), nullptr);
+    EXPECT_EQ(TestProbe::sAlive, 0);
+
+    harness.RunFrames(2);
+    EXPECT_EQ(harness.PixelAt(320, 180), 0x00ff00u);
+}
+
+TEST_F(LevelRunTest, ShutdownWritesTheSettingsAndTheLevelList)
+{
+    LevelHarness harness("basic");
+    harness.mSettings["MasterVol"] = 0.25;
+    ASSERT_TRUE(harness.Start());
+    harness.RunFrames(2);
+    harness.Stop();
+
+    Json::Value levels;
+    ASSERT_TRUE(JsonFile::Parse(harness.Folder().Read("Assets/Levels/Levels.json"), levels));
+    EXPECT_EQ(levels["FirstLevel"].asInt(), 2);   // the level "Logos"
+    ASSERT_EQ(levels["Levels"].size(), 3u);
+    EXPECT_EQ(levels["Levels"][1]["Objects"].asString(), "Assets\\Levels\\Beta.json");
+
+    Json::Value settings;
+    ASSERT_TRUE(JsonFile::Parse(harness.Folder().Read("Assets/Settings/Settings.json"), settings));
+    EXPECT_DOUBLE_EQ(settings["Settings"]["MasterVol"].asDouble(), 0.25);
+    EXPECT_TRUE(settings["Settings"]["NoEditor"].asBool());
+}
+
+TEST_F(LevelRunTest, AFirstLevelOutOfRangeEndsTheProgram)
+{
+    LevelHarness harness("basic");
+    harness.Folder().Write("Assets/Levels/Levels.json",
+                           R"({"Levels": [{"Assets": "Assets/Levels/LogosAssets.json", "Objects": "Assets/Levels/Logos.json"}],
+                               "FirstLevel": 1})");
+    EXPECT_FALSE(harness.Start());
+    EXPECT_EQ(mLog.Count("ERROR: in file Main in function main: currentLvlIdx is out of range"), 1);
+}
