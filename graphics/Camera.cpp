@@ -27,7 +27,10 @@ float Reciprocal(float v)
 
 Camera::Camera()
 {
-    mViewport = WindowManager::Instance()->GetCurrentViewport();
+    WindowManager* window = WindowManager::Instance();
+    mViewport = window->GetCurrentViewport();
+    if (mViewport == nullptr && !window->GetViewports().empty())
+        mViewport = window->GetViewports().front();
 }
 
 Camera::~Camera()

@@ -137,6 +137,9 @@ void ParticleSystem::Emit()
         const size_t count = wanted < 1.0 ? 1 : static_cast<size_t>(std::min<double>(wanted, double(mPool.size())));
         for (size_t i = 0; i < count; ++i)
         {
+            // A limited system never emits past its count, however many periods fit.
+            if (!mInfinite && mRemaining <= 0)
+                break;
             if (mFree.empty())
             {
                 if (!mInfinite)
