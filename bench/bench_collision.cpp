@@ -82,7 +82,13 @@ namespace
         return std::chrono::duration<double, std::milli>(d).count();
     }
 
-    double RunOurs(const std::vector<ShapeSpec>& scene, std::size_t& contacts)
+    struct OurTimes
+    {
+        double pass = 0.0;    // UpdateCollisions alone
+        double frame = 0.0;   // the bodies' steps plus the pass: what Box2D's step does
+    };
+
+    OurTimes RunOurs(const std::vector<ShapeSpec>& scene, std::size_t& contacts)
     {
         using namespace CollisionSystem;
         GroupNames = {"g0", "g1", "g2", "g3"};
@@ -131,23 +137,29 @@ namespace
             objects.push_back(object);
         }
 
+        std::chrono::steady_clock::duration passTime{}, frameTime{};
         auto frame = [&] {
+            const auto start = std::chrono::steady_clock::now();
             for (RigidBody* body : bodies)
                 body->Update();
+            const auto bodiesDone = std::chrono::steady_clock::now();
             UpdateCollisions();
+            const auto end = std::chrono::steady_clock::now();
+            passTime += end - bodiesDone;
+            frameTime += end - start;
         };
         for (int i = 0; i < kWarmUp; ++i)
             frame();
-        const auto start = std::chrono::steady_clock::now();
+        passTime = frameTime = {};
         for (int i = 0; i < kPasses; ++i)
             frame();
-        const double perPass = Milliseconds(std::chrono::steady_clock::now() - start) / kPasses;
+        const OurTimes times{Milliseconds(passTime) / kPasses, Milliseconds(frameTime) / kPasses};
         contacts = PreviousContacts.size();
 
         for (GameObject* object : objects)
             delete object;
         ClearColliders();
-        return perPass;
+        return times;
     }
 
 #ifdef DORVEL_WITH_BOX2D
@@ -206,14 +218,17 @@ int main()
     Log::SetSink([](const std::string&) {});
     std::printf("collision pass, %d groups, %d passes per size (after %d warm-up passes)\n", kGroups, kPasses,
                 kWarmUp);
-    std::printf("%8s %14s %10s %14s %10s %8s\n", "colliders", "ours ms/pass", "growth", "Box2D ms/step", "growth",
-                "ratio");
+    std::printf("ours: the collision pass alone, and the frame (rigid-body steps plus the pass) that\n"
+                "Box2D's step corresponds to; ratio = our frame / Box2D step\n");
+    std::printf("%9s %13s %13s %8s %14s %8s %7s\n", "colliders", "pass ms", "frame ms", "growth", "Box2D ms",
+                "growth", "ratio");
     double previousOurs = 0.0, previousBox2D = 0.0;
     for (int count : {250, 1000, 4000})
     {
         const std::vector<ShapeSpec> scene = MakeScene(count);
         std::size_t ourContacts = 0;
-        const double ours = RunOurs(scene, ourContacts);
+        const OurTimes times = RunOurs(scene, ourContacts);
+        const double ours = times.frame;
         double box2d = 0.0;
 #ifdef DORVEL_WITH_BOX2D
         int32 boxContacts = 0;
@@ -221,8 +236,8 @@ int main()
 #endif
         const double oursGrowth = previousOurs > 0.0 ? ours / previousOurs : 0.0;
         const double box2dGrowth = previousBox2D > 0.0 ? box2d / previousBox2D : 0.0;
-        std::printf("%8d %14.4f %10.2f %14.4f %10.2f %8.3f\n", count, ours, oursGrowth, box2d, box2dGrowth,
-                    box2d > 0.0 ? ours / box2d : 0.0);
+        std::printf("%9d %13.4f %13.4f %8.2f %14.4f %8.2f %7.3f\n", count, times.pass, ours, oursGrowth, box2d,
+                    box2dGrowth, box2d > 0.0 ? ours / box2d : 0.0);
         std::printf("         (touching pairs: ours %zu", ourContacts);
 #ifdef DORVEL_WITH_BOX2D
         std::printf(", Box2D contacts incl. AABB-only %d", boxContacts);

@@ -46,52 +46,43 @@ namespace
         return a.minY <= b.maxY && b.minY <= a.maxY;
     }
 
-    using Slots = std::vector<std::pair<const ColliderComponent*, uint32_t>>;
+    constexpr uint32_t kAbsent = ColliderComponent::NoPassSlot;
 
-    // The list positions of the colliders that had a contact, sorted by address.
-    Slots SlotsOf(const std::vector<ColliderComponent*>& list, const std::vector<ColliderComponent*>& hadContact)
+    // For every pass slot, the collider's position in the list, or kAbsent.
+    void PositionsBySlot(const std::vector<ColliderComponent*>& list, std::size_t slotCount,
+                         std::vector<uint32_t>& positions)
     {
-        Slots slots;
+        positions.assign(slotCount, kAbsent);
         for (uint32_t i = 0; i < list.size(); ++i)
         {
-            if (list[i] != nullptr && std::binary_search(hadContact.begin(), hadContact.end(), list[i]))
-                slots.emplace_back(list[i], i);
+            if (list[i] != nullptr && list[i]->mPassSlot != kAbsent && list[i]->mPassSlot < slotCount)
+                positions[list[i]->mPassSlot] = i;
         }
-        std::sort(slots.begin(), slots.end());
-        return slots;
-    }
-
-    const uint32_t* Find(const Slots& slots, const ColliderComponent* collider)
-    {
-        const auto found = std::lower_bound(slots.begin(), slots.end(), std::make_pair(collider, uint32_t(0)));
-        return found != slots.end() && found->first == collider ? &found->second : nullptr;
     }
 
     void AddPreviousPairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
-                          bool sameList, const std::set<CollisionPair>& previousContacts,
-                          const std::vector<ColliderComponent*>& hadContact, std::vector<IndexPair>& out)
+                          bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
+                          std::vector<IndexPair>& out)
     {
-        const Slots firstSlots = SlotsOf(first, hadContact);
-        if (firstSlots.empty())
-            return;
-        const Slots secondSlots = sameList ? Slots() : SlotsOf(second, hadContact);
-        const Slots& otherSlots = sameList ? firstSlots : secondSlots;
-        for (const CollisionPair& pair : previousContacts)
+        static std::vector<uint32_t> inFirst, inSecond;
+        PositionsBySlot(first, slotCount, inFirst);
+        if (!sameList)
+            PositionsBySlot(second, slotCount, inSecond);
+        const std::vector<uint32_t>& inOther = sameList ? inFirst : inSecond;
+        for (const IndexPair& slots : previousPairs)
         {
-            const uint32_t* x = Find(firstSlots, pair.first);
-            const uint32_t* y = Find(otherSlots, pair.second);
+            const uint32_t x = inFirst[slots.first], y = inOther[slots.second];
             if (sameList)
             {
-                if (x && y)
-                    out.emplace_back(std::min(*x, *y), std::max(*x, *y));
+                if (x != kAbsent && y != kAbsent)
+                    out.emplace_back(std::min(x, y), std::max(x, y));
                 continue;
             }
-            if (x && y)
-                out.emplace_back(*x, *y);
-            const uint32_t* xSwapped = Find(firstSlots, pair.second);
-            const uint32_t* ySwapped = Find(otherSlots, pair.first);
-            if (xSwapped && ySwapped)
-                out.emplace_back(*xSwapped, *ySwapped);
+            if (x != kAbsent && y != kAbsent)
+                out.emplace_back(x, y);
+            const uint32_t xSwapped = inFirst[slots.second], ySwapped = inOther[slots.first];
+            if (xSwapped != kAbsent && ySwapped != kAbsent)
+                out.emplace_back(xSwapped, ySwapped);
         }
     }
 }
@@ -127,8 +118,8 @@ Bounds ColliderBounds(const ColliderComponent* collider)
 }
 
 void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
-                    bool sameList, const std::set<CollisionPair>& previousContacts,
-                    const std::vector<ColliderComponent*>& hadContact, std::vector<IndexPair>& out)
+                    bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
+                    std::vector<IndexPair>& out)
 {
     out.clear();
     // Kept between calls to spare the allocations of every pass (main thread only).
@@ -171,8 +162,8 @@ void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vec
             }
         }
     }
-    if (!previousContacts.empty())
-        AddPreviousPairs(first, second, sameList, previousContacts, hadContact, out);
+    if (!previousPairs.empty())
+        AddPreviousPairs(first, second, sameList, previousPairs, slotCount, out);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }

@@ -4,10 +4,7 @@
 // may owe an Ended event). Every other pair is neither touching nor owed anything, so the
 // pass skips it without a test. Pairs come out as (index in first, index in second) in the
 // order a plain double loop would meet them, so events and pushes keep their order.
-#include "physics/CollisionSystem.h"
-
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -26,8 +23,9 @@ Bounds ColliderBounds(const ColliderComponent* collider);
 using IndexPair = std::pair<uint32_t, uint32_t>;
 
 // The candidate pairs of first against second; with sameList (first and second the same
-// list) only pairs of an earlier index with a later one. hadContact holds the colliders of
-// previousContacts, sorted by address. Null entries take part in nothing.
+// list) only pairs of an earlier index with a later one. previousPairs are the pairs of the
+// previous pass by the colliders' pass slots (ColliderComponent::mPassSlot), slotCount the
+// number of slots. Null entries take part in nothing.
 void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
-                    bool sameList, const std::set<CollisionPair>& previousContacts,
-                    const std::vector<ColliderComponent*>& hadContact, std::vector<IndexPair>& out);
+                    bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
+                    std::vector<IndexPair>& out);

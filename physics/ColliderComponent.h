@@ -83,6 +83,11 @@ class ColliderComponent : public Component, public EventSystem::Listener
     std::vector<Script*> mScripts;           // the owner's scripts, in the order they joined
     float mMargin = 10.0f;
 
+    // Scratch of the collision pass: this collider's number among the colliders that
+    // touched something in the previous pass, or NoPassSlot.
+    static constexpr uint32_t NoPassSlot = 0xffffffffu;
+    uint32_t mPassSlot = NoPassSlot;
+
 protected:
     // Init of the box and the circle: transform, body, parent transform, group, list.
     void InitTransformFirst();

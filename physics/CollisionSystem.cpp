@@ -40,8 +40,20 @@ namespace
     // Colliders destroyed while a pass runs, still to be taken out of its list copies.
     std::vector<ColliderComponent*> DestroyedDuringPass;
     bool PassRunning = false;
-    // The colliders of PreviousContacts, sorted by address, for the broad phase.
+    // The colliders of PreviousContacts by pass slot, and those pairs by slots, for the
+    // broad phase. A collider destroyed during the pass leaves a null slot.
     std::vector<ColliderComponent*> HadContact;
+    std::vector<IndexPair> PreviousSlotPairs;
+
+    uint32_t PassSlotOf(ColliderComponent* collider)
+    {
+        if (collider->mPassSlot == ColliderComponent::NoPassSlot)
+        {
+            collider->mPassSlot = static_cast<uint32_t>(HadContact.size());
+            HadContact.push_back(collider);
+        }
+        return collider->mPassSlot;
+    }
 
     bool WasDestroyed(const ColliderComponent* collider)
     {
@@ -140,7 +152,7 @@ namespace
         std::vector<IndexPair> candidates;
         for (int iteration = 0; iteration < CollisionIterations; ++iteration)
         {
-            CandidatePairs(first, second, sameList, PreviousContacts, HadContact, candidates);
+            CandidatePairs(first, second, sameList, PreviousSlotPairs, HadContact.size(), candidates);
             for (const IndexPair& pair : candidates)
             {
                 ColliderComponent* a = first[pair.first];
@@ -233,13 +245,9 @@ namespace CollisionSystem
         CurrentContacts.clear();
         DestroyedDuringPass.clear();
         HadContact.clear();
+        PreviousSlotPairs.clear();
         for (const CollisionPair& pair : PreviousContacts)
-        {
-            HadContact.push_back(pair.first);
-            HadContact.push_back(pair.second);
-        }
-        std::sort(HadContact.begin(), HadContact.end());
-        HadContact.erase(std::unique(HadContact.begin(), HadContact.end()), HadContact.end());
+            PreviousSlotPairs.emplace_back(PassSlotOf(pair.first), PassSlotOf(pair.second));
         PassRunning = true;
         for (std::size_t i = 0; i < CollisionTable.size(); ++i)
         {
@@ -250,6 +258,11 @@ namespace CollisionSystem
         }
         PassRunning = false;
         DestroyedDuringPass.clear();
+        for (ColliderComponent* collider : HadContact)
+        {
+            if (collider != nullptr)
+                collider->mPassSlot = ColliderComponent::NoPassSlot;
+        }
         PreviousContacts = std::move(CurrentContacts);
         CurrentContacts.clear();
     }
@@ -434,7 +447,10 @@ namespace CollisionSystem
         ForgetContactsOf(PreviousContacts, collider);
         ForgetContactsOf(CurrentContacts, collider);
         if (PassRunning)
+        {
             DestroyedDuringPass.push_back(collider);
+            std::replace(HadContact.begin(), HadContact.end(), collider, static_cast<ColliderComponent*>(nullptr));
+        }
     }
 
     bool DestroyedInPass(const ColliderComponent* collider)

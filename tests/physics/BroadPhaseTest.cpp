@@ -45,8 +45,8 @@ TEST_F(BroadPhaseTest, EveryTouchingPairIsACandidate)
     const std::vector<ColliderComponent*> second(colliders.begin() + 30, colliders.end());
 
     std::vector<IndexPair> within, across;
-    CandidatePairs(colliders, colliders, true, {}, {}, within);
-    CandidatePairs(first, second, false, {}, {}, across);
+    CandidatePairs(colliders, colliders, true, {}, 0, within);
+    CandidatePairs(first, second, false, {}, 0, across);
     auto listed = [](const std::vector<IndexPair>& pairs, uint32_t x, uint32_t y) {
         return std::binary_search(pairs.begin(), pairs.end(), IndexPair(x, y));
     };
@@ -75,12 +75,13 @@ TEST_F(BroadPhaseTest, PairsThatTouchedBeforeStayCandidates)
     GameObject* b = MakeObject("b", 50, 0);
     ColliderComponent* first = AddCollider<BoxCollider>(a);
     ColliderComponent* second = AddCollider<BoxCollider>(b);
-    const std::set<CollisionPair> previous = {CollisionPair(first, second)};
-    std::vector<ColliderComponent*> hadContact = {first, second};
-    std::sort(hadContact.begin(), hadContact.end());
+    first->mPassSlot = 0;
+    second->mPassSlot = 1;
+    const std::vector<IndexPair> previous = {IndexPair(0, 1)};
     std::vector<IndexPair> out;
-    CandidatePairs({second, first}, {second, first}, true, previous, hadContact, out);
+    CandidatePairs({second, first}, {second, first}, true, previous, 2, out);
     EXPECT_EQ(out, std::vector<IndexPair>{IndexPair(0, 1)});
-    CandidatePairs({second}, {first}, false, previous, hadContact, out);
+    CandidatePairs({second}, {first}, false, previous, 2, out);
     EXPECT_EQ(out, std::vector<IndexPair>{IndexPair(0, 0)});
+    first->mPassSlot = second->mPassSlot = ColliderComponent::NoPassSlot;
 }

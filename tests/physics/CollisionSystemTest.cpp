@@ -122,16 +122,30 @@ TEST_F(CollisionPassTest, GroupsCollideOnlyAsTheTableSays)
     EXPECT_EQ(Recorder::Events, (Events{"Persisted enemy-player", "Persisted enemy-player"}));
 }
 
-TEST_F(CollisionPassTest, HeadOnImpulseKeepsMomentumWithSquaredShares)
+// Two dynamic unit boxes overlapping by 0.1 along x, closing in at 2 each.
+class HeadOnTest : public PhysicsTest
 {
-    GameObject* a = MakeObject("a", 0, 0);
-    GameObject* b = MakeObject("b", 0.9f, 0);
-    auto* left = AddCollider<BoxCollider>(a);
-    auto* right = AddCollider<BoxCollider>(b);
-    MakeDynamic(left);
-    MakeDynamic(right);
-    left->mBody->mVelocity = {2, 0, 0};
-    right->mBody->mVelocity = {-2, 0, 0};
+protected:
+    void SetUp() override
+    {
+        PhysicsTest::SetUp();
+        a = MakeObject("a", 0, 0);
+        b = MakeObject("b", 0.9f, 0);
+        left = AddCollider<BoxCollider>(a);
+        right = AddCollider<BoxCollider>(b);
+        MakeDynamic(left);
+        MakeDynamic(right);
+        left->mBody->mVelocity = {2, 0, 0};
+        right->mBody->mVelocity = {-2, 0, 0};
+    }
+    GameObject* a = nullptr;
+    GameObject* b = nullptr;
+    BoxCollider* left = nullptr;
+    BoxCollider* right = nullptr;
+};
+
+TEST_F(HeadOnTest, ImpulseKeepsMomentumWithSquaredShares)
+{
     UpdateCollisions();
     // vn = -4; each side changes by 4 * 0.5^2 = 1, and the total stays 0.
     EXPECT_FLOAT_EQ(left->mBody->mVelocity.x, 1.0f);
@@ -142,17 +156,9 @@ TEST_F(CollisionPassTest, HeadOnImpulseKeepsMomentumWithSquaredShares)
     EXPECT_TRUE(left->mBody->mCollided && right->mBody->mCollided);
 }
 
-TEST_F(CollisionPassTest, BouncinessIsTheMeanOfBothBodies)
+TEST_F(HeadOnTest, BouncinessIsTheMeanOfBothBodies)
 {
-    GameObject* a = MakeObject("a", 0, 0);
-    GameObject* b = MakeObject("b", 0.9f, 0);
-    auto* left = AddCollider<BoxCollider>(a);
-    auto* right = AddCollider<BoxCollider>(b);
-    MakeDynamic(left);
-    MakeDynamic(right);
     left->mBody->mBounciness = 1.0f;
-    left->mBody->mVelocity = {2, 0, 0};
-    right->mBody->mVelocity = {-2, 0, 0};
     UpdateCollisions();
     // j = -(0.5 + 1) * -4 = 6; each side 6 / 4 = 1.5.
     EXPECT_FLOAT_EQ(left->mBody->mVelocity.x, 0.5f);

@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/Log.h"
+#include "data/LvlSettings.h"
 #include "physics/CollisionSystem.h"
 #include "physics/RigidBody.h"
 
@@ -25,6 +26,8 @@ void PhysicsTest::SetUp()
     PreviousContacts.clear();
     CollisionIterations = 1;
     DeltaTime = 0.0f;
+    LvlSettings::Instance()->mWorkingXDrawLimLeft = -100.0f;
+    LvlSettings::Instance()->mWorkingXDrawLimRight = 200.0f;
     Recorder::Events.clear();
     Log::SetSink([this](const std::string& line) { mLog.push_back(line); });
 }
