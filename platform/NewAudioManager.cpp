@@ -114,6 +114,8 @@ void CleanUp()
         Log::Error(Source, "CleanUp", NoSystem);
         return;
     }
+    // Quiet first, so releasing the sounds below never waits on an audio thread.
+    AudioSystem->CloseOutput();
     FreeAllVoices();
     ReleaseAllSounds();
     for (auto& [name, set] : gSoundGroups)
