@@ -20,6 +20,9 @@ namespace Rig
     public:
         // Starts in the setup pose with the setup attachments of the "default" skin.
         explicit Skeleton(std::shared_ptr<const SkeletonSetup> setup);
+        // Bones and slots point at one another: a copy would point into the original.
+        Skeleton(const Skeleton&) = delete;
+        Skeleton& operator=(const Skeleton&) = delete;
 
         const SkeletonSetup& Setup() const { return *mSetup; }
 

@@ -10,6 +10,7 @@
 #include "graphics/spine/SlotAttachmentTimeline.h"
 #include "graphics/spine/SlotColorTimeline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -686,6 +687,8 @@ namespace Rig
         std::string parseErrors;
         if (!JsonFile::Parse(text, root, &parseErrors))
         {
+            // The parser's report spans lines; the log wants one.
+            std::replace(parseErrors.begin(), parseErrors.end(), '\n', ' ');
             mError = "the skeleton file is not valid JSON: " + parseErrors;
             return nullptr;
         }

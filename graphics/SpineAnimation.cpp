@@ -1,0 +1,405 @@
+#include "graphics/SpineAnimation.h"
+
+#include "core/EngineGlobals.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Transform2D.h"
+#include "data/JsonHelpers.h"
+#include "graphics/GraphicSys.h"
+#include "graphics/Model.h"
+#include "graphics/Shader.h"
+#include "graphics/SpineSource.h"
+#include "graphics/Texture.h"
+#include "graphics/spine/AtlasPage.h"
+#include "graphics/spine/AtlasRegion.h"
+#include "graphics/spine/MeshAttachment.h"
+#include "graphics/spine/Mixer.h"
+#include "graphics/spine/RegionAttachment.h"
+#include "graphics/spine/Skeleton.h"
+#include "graphics/spine/SkeletonSetup.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#if __has_include("data/LvlSettings.h")
+#include "data/LvlSettings.h"
+#elif __has_include("core/LvlSettings.h")
+#include "core/LvlSettings.h"
+#else
+// Until the level settings land: the defaults every level starts with.
+struct LvlSettings
+{
+    static LvlSettings* Instance()
+    {
+        static LvlSettings settings;
+        return &settings;
+    }
+    float mWorkingXDrawLimRight = 200.0f;
+    float mWorkingXDrawLimLeft = -100.0f;
+};
+#endif
+
+DORVEL_REGISTER_COMPONENT(SpineAnimation, Component)
+
+namespace
+{
+    // This class's layer message starts with a blank after the layer name.
+    const char* const SpineLayerNotFoundText = " layer not found, introducing in default one ";
+
+    // One scratch array for every mesh's world vertices: nothing is allocated per frame.
+    float gMeshWorld[SpineAnimation::MaxMeshWorldValues];
+
+    // The level settings singleton, whether it is handed out by pointer or by reference.
+    template <class T>
+    T& Deref(T* settings)
+    {
+        return *settings;
+    }
+    template <class T>
+    T& Deref(T& settings)
+    {
+        return settings;
+    }
+
+    Texture* PageTexture(const Rig::AtlasRegion* region)
+    {
+        return region && region->page ? static_cast<Texture*>(region->page->rendererObject) : nullptr;
+    }
+
+    Color operator*(const Color& left, const Color& right)
+    {
+        return Color(left.r * right.r, left.g * right.g, left.b * right.b, left.a * right.a);
+    }
+}
+
+SpineAnimation::SpineAnimation() = default;
+
+SpineAnimation::~SpineAnimation()
+{
+    UnregisterFromLayer();
+    delete mMesh;
+    mMesh = nullptr;
+}
+
+void SpineAnimation::Init()
+{
+    SetZ(mZ);
+    SetSpine(mNameOfSpine);
+    if (mOwnerObj)
+        mTransform = mOwnerObj->GetOrAddComponent<Transform2D>();
+    if (!mMesh)
+        mMesh = new Model(Model::Triangles);
+    mProgram = GraphicSys::MultiplyShader;
+    if (mSkeleton && mState)
+        Step(0.0f);
+}
+
+void SpineAnimation::Update()
+{
+    if (!mSkeleton || !mState || mPaused || IsCulled())
+        return;
+    Step(mAnimSpeed * DeltaTime);
+}
+
+void SpineAnimation::Advance(float seconds)
+{
+    if (!mSkeleton || !mState)
+        return;
+    Step(seconds * mAnimSpeed);
+}
+
+void SpineAnimation::Step(float seconds)
+{
+    mState->Update(seconds);
+    mState->Apply(*mSkeleton);
+    mSkeleton->Advance(seconds);
+    mSkeleton->UpdateWorldTransform();
+}
+
+bool SpineAnimation::IsCulled() const
+{
+    if (EditorMode || !mTransform)
+        return false;
+    const auto& limits = Deref(LvlSettings::Instance());
+    const float x = mTransform->mWorldTransform.mPosition.x;
+    return x < limits.mWorkingXDrawLimLeft || x > limits.mWorkingXDrawLimRight;
+}
+
+void SpineAnimation::OnEditor()
+{
+}
+
+void SpineAnimation::SetZ(float z)
+{
+    mZ = z;
+    ReenterLayer(SpineLayerNotFoundText);
+}
+
+void SpineAnimation::SetRenderLayer(const std::string& name)
+{
+    MoveToLayer(name, SpineLayerNotFoundText);
+}
+
+// --- Source, animation and skin -----------------------------------------------------------
+
+void SpineAnimation::SetSpine(const std::string& name)
+{
+    mNameOfSpine = name;
+    const auto found = GraphicSys::mSpineSources.find(name);
+    if (found == GraphicSys::mSpineSources.end() || !found->second)
+    {
+        Log::Line("ERROR: In File Spine in function SetSpine: Spine Source " + name + " does not exist");
+        return;
+    }
+    SpineSource* source = found->second;
+    if (!source->GetSkeletonData())
+    {
+        Log::Line("ERROR: In File Spine in function SetSpine: Spine Source " + name + " has no skeleton data");
+        return;
+    }
+    RetireSkeleton();
+    mSource = source;
+    mPageTexture = nullptr;
+    mSkeleton = std::make_unique<Rig::Skeleton>(source->GetSkeletonData());
+    mState = std::make_unique<Rig::Mixer>(source->GetMixSettings());
+
+    if (source->HasAnimation(mCurrentAnimation))
+        SetAnimation(mCurrentAnimation, true);
+    else if (!source->mAnimationNames.empty())
+        SetAnimation(source->mAnimationNames.front(), true);
+    SetSkin(mCurrentSkin);
+    mUploadAll = true;
+}
+
+void SpineAnimation::RetireSkeleton()
+{
+    if (mSkeleton && mSkeletonHandedOut)
+        mRetiredSkeletons.push_back(std::move(mSkeleton));
+    mSkeleton.reset();
+    mState.reset();
+    mSkeletonHandedOut = false;
+}
+
+void SpineAnimation::SetAnimation(const std::string& name, bool loop)
+{
+    mCurrentAnimation = name;
+    if (!mState || !mSource)
+        return;
+    if (name.empty())
+    {
+        mState->SetEmpty(0.0f);
+        return;
+    }
+    if (!mSource->HasAnimation(name))
+        return;
+    if (const Rig::Clip* clip = mSkeleton->Setup().FindClip(name))
+        mState->SetClip(clip, loop);
+}
+
+void SpineAnimation::SetSkin(const std::string& name)
+{
+    mCurrentSkin = name;
+    if (!mSource)
+        return;
+    if (!mSource->HasSkin(name))
+    {
+        if (!name.empty())
+            Log::Line("ERROR: In File Spine in function SetSkin: Spine Source " + name + " does not exist");
+        mCurrentSkin = mSource->HasSkin("normal") ? "normal" : "default";
+    }
+    if (!mSkeleton)
+        return;
+    if (const Rig::Skin* skin = mSkeleton->Setup().FindSkin(mCurrentSkin))
+        mSkeleton->SetSkin(skin);
+}
+
+Rig::Skeleton* SpineAnimation::GetSkeleton()
+{
+    mSkeletonHandedOut = mSkeletonHandedOut || mSkeleton;
+    return mSkeleton.get();
+}
+
+Rig::Bone* SpineAnimation::FindBone(const std::string& name)
+{
+    Rig::Skeleton* skeleton = GetSkeleton();
+    return skeleton ? skeleton->FindBone(name) : nullptr;
+}
+
+// --- JSON ---------------------------------------------------------------------------------
+
+void SpineAnimation::ToJson(Json::Value& componentMap) const
+{
+    Json::Value& out = componentMap["SpineAnimation"];
+    JsonWrite(mPaused, out["mPaused"]);
+    JsonWrite(mAnimSpeed, out["mAnimSpeed"]);
+    JsonWrite(mZ, out["mZ"]);
+    JsonWrite(mVisible, out["mVisible"]);
+    JsonWrite(mRenderLayer, out["mRenderLayer"]);
+    JsonWrite(mColor, out["mColor"]);
+    JsonWrite(mFlip, out["mFlip"]);
+    JsonWrite(mFlipY, out["mFlipY"]);
+    JsonWrite(mNameOfSpine, out["mNameOfSpine"]);
+    JsonWrite(mCurrentAnimation, out["mCurrentAnimation"]);
+    JsonWrite(mCurrentSkin, out["mCurrentSkin"]);
+    JsonWrite(mOffsetActive, out["mOffsetActive"]);
+    JsonWrite(mOffset, out["mOffset"]);
+}
+
+void SpineAnimation::FromJson(const Json::Value& value)
+{
+    JsonRead(mPaused, JsonMember(value, "mPaused"));
+    mAnimSpeed = 1.0f;
+    JsonTryRead(mAnimSpeed, JsonMember(value, "mAnimSpeed"));
+    JsonRead(mZ, JsonMember(value, "mZ"));
+    JsonRead(mVisible, JsonMember(value, "mVisible"));
+    JsonRead(mRenderLayer, JsonMember(value, "mRenderLayer"));
+    JsonRead(mColor, JsonMember(value, "mColor"));
+    JsonRead(mFlip, JsonMember(value, "mFlip"));
+    JsonRead(mFlipY, JsonMember(value, "mFlipY"));
+    JsonRead(mNameOfSpine, JsonMember(value, "mNameOfSpine"));
+    JsonRead(mCurrentAnimation, JsonMember(value, "mCurrentAnimation"));
+    JsonRead(mCurrentSkin, JsonMember(value, "mCurrentSkin"));
+    JsonRead(mOffsetActive, JsonMember(value, "mOffsetActive"));
+    JsonRead(mOffset, JsonMember(value, "mOffset"));
+}
+
+// --- Drawing ------------------------------------------------------------------------------
+
+void SpineAnimation::Draw()
+{
+    if (!mSkeleton || !mState || !mVisible || !mMesh || IsCulled())
+        return;
+    const size_t count = BuildVertices();
+    if (!mPageTexture)
+    {
+        mMesh->mVertices.clear();
+        mUploadAll = true;
+        return;
+    }
+    if (!mGLReady)
+    {
+        mMesh->CreateGLObjects();
+        mGLReady = true;
+        mUploadAll = true;
+    }
+    UploadVertices(count);
+    if (count == 0)
+        return;
+
+    glm::mat4 model(1.0f);
+    if (mTransform)
+        model = mTransform->mWorldTransform.GetModelMatrix(mFlip, mFlipY);
+    if (mOffsetActive)
+        model = model * glm::translate(glm::mat4(1.0f), mOffset);
+    if (mProgram)
+    {
+        mProgram->SetInt("ourTexture", 0);
+        mProgram->SetMat4("mtxModel", model);
+        mProgram->SetMat4("mtxUV", glm::mat4(1.0f));
+        mProgram->SetColor("modColor", mColor);
+    }
+    DrawBatches();
+}
+
+size_t SpineAnimation::BuildVertices()
+{
+    mBatches.clear();
+    size_t count = 0;
+    for (const Rig::Slot* slot : mSkeleton->DrawOrder())
+    {
+        const Rig::Attachment* attachment = slot->attachment;
+        if (!attachment)
+            continue;
+        const bool additive = slot->Blend() == Rig::BlendMode::Additive;
+        const Color color = mSkeleton->color * slot->color;
+        const size_t first = count;
+        Texture* page = nullptr;
+        if (attachment->Type() == Rig::AttachmentType::Region)
+        {
+            const auto& region = static_cast<const Rig::RegionAttachment&>(*attachment);
+            page = PageTexture(region.Region());
+            float corners[8];
+            region.ComputeWorldVertices(*slot->bone, corners);
+            const float* uv = region.Uvs();
+            for (int corner : {0, 1, 2, 0, 2, 3})
+                PutVertex(count, corners[corner * 2], corners[corner * 2 + 1], uv[corner * 2], 1.0f - uv[corner * 2 + 1],
+                          color);
+        }
+        else if (attachment->Type() == Rig::AttachmentType::Mesh)
+        {
+            const auto& mesh = static_cast<const Rig::MeshAttachment&>(*attachment);
+            if (mesh.WorldVerticesLength() > MaxMeshWorldValues)
+                continue;
+            page = PageTexture(mesh.Region());
+            mesh.ComputeWorldVertices(*mSkeleton, *slot, gMeshWorld);
+            const std::vector<float>& uv = mesh.Uvs();
+            for (uint16_t k : mesh.triangles)
+                PutVertex(count, gMeshWorld[k * 2], gMeshWorld[k * 2 + 1], uv[k * 2], 1.0f - uv[k * 2 + 1], color);
+        }
+        else
+            continue;
+        if (page)
+            mPageTexture = page;
+        AddToBatch(first, count - first, additive, page);
+    }
+    return count;
+}
+
+void SpineAnimation::PutVertex(size_t& count, float x, float y, float u, float v, const Color& color)
+{
+    if (count >= MaxVertices)
+        return;
+    std::vector<Vertex>& vertices = mMesh->mVertices;
+    const Vertex vertex{{x, y}, {u, v}, color};
+    if (count < vertices.size())
+        vertices[count] = vertex;
+    else
+    {
+        vertices.push_back(vertex);
+        mUploadAll = true;
+    }
+    ++count;
+}
+
+void SpineAnimation::AddToBatch(size_t first, size_t count, bool additive, Texture* page)
+{
+    if (count == 0)
+        return;
+    if (!mBatches.empty())
+    {
+        Batch& last = mBatches.back();
+        if (last.additive == additive && last.page == page && last.first + last.count == first)
+        {
+            last.count += count;
+            return;
+        }
+    }
+    mBatches.push_back({first, count, additive, page});
+}
+
+void SpineAnimation::UploadVertices(size_t count)
+{
+    if (mUploadAll)
+    {
+        mMesh->Upload();
+        mUploadAll = false;
+    }
+    else
+        mMesh->UpdateVertices(count);
+}
+
+void SpineAnimation::DrawBatches()
+{
+    mMesh->Bind();
+    glActiveTexture(GL_TEXTURE0);
+    for (const Batch& batch : mBatches)
+    {
+        if (batch.page && batch.page->mTextureId != 0)
+            glBindTexture(GL_TEXTURE_2D, batch.page->mTextureId);
+        glBlendFunc(GL_SRC_ALPHA, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(batch.first * sizeof(GLushort)));
+    }
+    // Later drawables expect the ordinary alpha blend.
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(0);
+}
