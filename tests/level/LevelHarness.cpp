@@ -36,10 +36,12 @@ namespace
 LevelHarness::LevelHarness(const std::string& fixture)
 {
     const std::filesystem::path source = DORVEL_SOURCE_DIR;
+    if (fixture == RepositoryData)
+        mFolder.CopyFrom(source / "Assets", "Assets");
     for (const char* folder : EngineDataFolders)
-        if (std::filesystem::exists(source / folder))
+        if (fixture != RepositoryData && std::filesystem::exists(source / folder))
             mFolder.CopyFrom(source / folder, folder);
-    if (!fixture.empty())
+    if (!fixture.empty() && fixture != RepositoryData)
         mFolder.CopyFrom(std::filesystem::path(DORVEL_TEST_DATA) / "level" / fixture);
 
     mSettings["ResWidth"] = 640;

@@ -26,6 +26,8 @@ public:
     // fixture: a folder under tests/data/level whose contents are copied over the engine's
     // built-in data (shaders, sprites, fonts); "" for the built-in data alone.
     explicit LevelHarness(const std::string& fixture);
+    // The repository's whole Assets tree (the game's own levels), copied.
+    static constexpr const char* RepositoryData = "@repository";
     // Stops the program if a test did not.
     ~LevelHarness();
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 // A script that counts its updates and walks its object one unit to the right per update,
 // so a test sees both that objects run and where a restart puts them back.
 class TestProbe : public Script
@@ -165,4 +167,27 @@ TEST_F(LevelRunTest, AFirstLevelOutOfRangeEndsTheProgram)
                                "FirstLevel": 1})");
     EXPECT_FALSE(harness.Start());
     EXPECT_EQ(mLog.Count("ERROR: in file Main in function main: currentLvlIdx is out of range"), 1);
+}
+
+// The level the repository starts with shows its scene, and a broken asset in it costs
+// one log line while the rest still shows.
+TEST_F(LevelRunTest, TheStarterLevelShows)
+{
+    for (bool broken : {false, true})
+    {
+        SCOPED_TRACE(broken ? "broken boat" : "whole");
+        LevelHarness harness(LevelHarness::RepositoryData);
+        if (broken)
+            harness.Folder().Write("Assets/Sprites/Temp/PixBoat.png", "not a png");
+        ASSERT_TRUE(harness.Start());
+        harness.RunFrames(3);
+        EXPECT_TRUE(::Running);
+        ASSERT_NE(Manager::FindObject("Boat"), nullptr);
+        const uint32_t sky = harness.PixelAt(320, 20);
+        EXPECT_GT(sky & 0xff, (sky >> 16) & 0xff);   // blue above
+        if (const char* shots = std::getenv("DORVEL_SCREENSHOTS"))
+            harness.SaveScreenshot(std::string(shots) + (broken ? "/starter-broken.png" : "/starter.png"));
+        EXPECT_EQ(mLog.Count("PixBoat"), broken ? 1 : 0);
+        mLog.Clear();
+    }
 }
