@@ -6,10 +6,12 @@
 #include "core/Manager.h"
 #include "core/Script.h"
 #include "core/Transform2D.h"
+#include "data/Archetype.h"
 #include "data/Factory.h"
 #include "data/JsonHelpers.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 // The live children of a tree, taken before a copy is made, so that a copy placed inside
 // its own source is not copied again.
@@ -37,14 +39,30 @@ namespace
             transform->KeepWorldTransform();
     }
 
-    // The archetype registry keeps the list of objects made from each archetype.
-    void LeaveArchetype(GameObject*)
+    const char* const kDefaultCamera = "DefaultCamera";
+
+    // Every object that exists, so that objects unlinked from the tree can still be found.
+    std::unordered_set<GameObject*>& LiveObjects()
     {
+        static std::unordered_set<GameObject*> objects;
+        return objects;
+    }
+
+    // Every archetype's instance list, not only the one the object names now: a name
+    // changed behind the registry's back must not leave a deleted object listed.
+    void LeaveArchetypes(GameObject* object)
+    {
+        for (auto& entry : ArchetypeRegistry)
+        {
+            if (entry.second != nullptr)
+                entry.second->RemoveInstance(object);
+        }
     }
 }
 
 GameObject::GameObject(const std::string& name, GameObject* parent) : mName(name), mParent(parent)
 {
+    LiveObjects().insert(this);
 }
 
 GameObject* CreateGameObject(const std::string& name, GameObject* parent)
@@ -68,13 +86,65 @@ GameObject::~GameObject()
     DeleteComponents();
     RemoveFromParentList();
     mTag.ClearTags();
-    LeaveArchetype(this);
-    // Children outlive their parent only when someone unlinked them; they become roots.
-    for (GameObject* child : mChildList)
+    LeaveArchetypes(this);
+    LiveObjects().erase(this);
+    // Children outlive their parent only when someone unlinked them (or they are still
+    // listed here); none may keep pointing at a deleted object.
+    for (GameObject* object : LiveObjects())
     {
-        if (child->mParent == this)
-            child->mParent = nullptr;
+        if (object->mParent == this)
+        {
+            object->mParent = nullptr;
+            object->mStray = true;
+        }
     }
+}
+
+std::vector<GameObject*> GameObject::DetachedFrom(const GameObject* root)
+{
+    std::vector<GameObject*> detached;
+    if (root == nullptr)
+        return detached;
+    for (GameObject* object : LiveObjects())
+    {
+        if (object->mStray)
+        {
+            detached.push_back(object);
+            continue;
+        }
+        const GameObject* parent = object->mParent;
+        if (parent == nullptr)
+            continue;
+        const std::vector<GameObject*>& siblings = parent->mChildList;
+        if (std::find(siblings.begin(), siblings.end(), object) != siblings.end())
+            continue;
+        for (const GameObject* above = parent; above != nullptr; above = above->mParent)
+        {
+            if (above == root)
+            {
+                detached.push_back(object);
+                break;
+            }
+        }
+    }
+    return detached;
+}
+
+void GameObject::DeleteLeftovers(const std::vector<GameObject*>& detached)
+{
+    for (GameObject* object : detached)
+    {
+        if (LiveObjects().count(object) == 0)
+            continue;
+        object->mParent = nullptr;
+        object->DestroyChildren();
+        delete object;
+    }
+}
+
+std::size_t GameObject::LiveCount()
+{
+    return LiveObjects().size();
 }
 
 // --- Tree operations -----------------------------------------------------------------------
@@ -86,9 +156,24 @@ GameObject* GameObject::AddChild(const std::string& name)
     return child;
 }
 
+bool GameObject::CanAdopt(const GameObject* object) const
+{
+    if (object == nullptr)
+        return false;
+    for (const GameObject* above = this; above != nullptr; above = above->mParent)
+    {
+        if (above == object)
+        {
+            Log::Error("GameObject", "AttachChild", object->mName + " cannot move below itself");
+            return false;
+        }
+    }
+    return true;
+}
+
 void GameObject::AttachChild(GameObject* object)
 {
-    if (object == nullptr || object == this)
+    if (!CanAdopt(object))
         return;
     object->RemoveFromParentList();
     object->mParent = this;
@@ -98,7 +183,7 @@ void GameObject::AttachChild(GameObject* object)
 
 void GameObject::MoveChildAfter(GameObject* object, GameObject* sibling)
 {
-    if (object == nullptr || object == sibling || object == this)
+    if (object == sibling || !CanAdopt(object))
         return;
     object->RemoveFromParentList();
     object->mParent = this;
@@ -235,7 +320,8 @@ GameObject* GameObject::CloneTree(const CloneSource& source, GameObject* parent)
     for (const CloneSource& child : source.children)
         CloneTree(child, copy);
     copy->mArchetype = source.object->mArchetype;
-    copy->JoinArchetype(false);
+    if (Archetype* archetype = FindArchetype(copy->mArchetype))
+        archetype->AddInstance(copy);
     copy->LoadComponents(record["mComponentMap"]);
     return copy;
 }
@@ -390,10 +476,12 @@ void GameObject::FromJson(Json::Value record, bool readIds)
     mTag.FromJson(JsonMember(record, "mTag"));
     JsonRead(mArchetype, JsonMember(record, "mArchetype"));
     JsonRead(mLocked, JsonMember(record, "mLocked"));
-    JoinArchetype(true);
+    const bool createDefaultCamera = JoinArchetype();
     LoadComponents(JsonMember(record, "mComponentMap"));
     AssignReadId(readIds);
     mReadingRecord = false;
+    if (createDefaultCamera)
+        CreateDefaultCamera();
 }
 
 void GameObject::AssignReadId(bool readIds)
@@ -430,8 +518,29 @@ bool GameObject::IdInUse(uint32_t id) const
     return usedIn(root) || (World != root && usedIn(World));
 }
 
-void GameObject::JoinArchetype(bool)
+bool GameObject::JoinArchetype()
 {
+    if (mArchetype.empty())
+        return false;
+    if (Archetype* archetype = FindArchetype(mArchetype))
+    {
+        archetype->AddInstance(this);
+        return false;
+    }
+    if (mArchetype == kDefaultCamera)
+        return true;
+    Log::Line("ERROR: Trying to implement object: " + mName + " , in archetype: " + mArchetype + " but not found");
+    return false;
+}
+
+void GameObject::CreateDefaultCamera()
+{
+    // New levels are made from this archetype; a level that lacks it in its asset list
+    // makes it again from its own camera, and records it there.
+    Archetype* archetype = RegisterArchetype(kDefaultCamera);
+    archetype->UpdateFromObject(this);
+    archetype->AddInstance(this);
+    archetype->Save();
 }
 
 void GameObject::LoadComponents(const Json::Value& componentMap, const std::vector<std::string>& leaveOut)

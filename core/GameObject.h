@@ -165,15 +165,33 @@ private:
     static CloneSource SnapshotTree(GameObject* object);
     static GameObject* CloneTree(const CloneSource& source, GameObject* parent);
     void WriteOwnFields(Json::Value& record) const;
+    // False (and a log line) when the object is this one or one of its ancestors, which
+    // would make the tree a loop.
+    bool CanAdopt(const GameObject* object) const;
     void RemoveFromParentList();
     void InsertAfter(GameObject* object, GameObject* sibling);
     void ReadChildren(const Json::Value& children, bool readIds);
     void AssignReadId(bool readIds);
     bool IdInUse(uint32_t id) const;
-    void JoinArchetype(bool createDefaultCamera);
+    // Joins the instance list of the archetype the object names; true when that is the
+    // unregistered "DefaultCamera", which the object then has to create.
+    bool JoinArchetype();
+    void CreateDefaultCamera();
 
     // Set while this object's record is being read: its id is still provisional.
     bool mReadingRecord = false;
+    // Set when the object's parent was deleted while the object was out of its list.
+    bool mStray = false;
+
+public:
+    // Objects that scripts took out of their parent's list without deleting them still
+    // belong to the level: the live objects whose parents lead up to the root but which the
+    // root's tree no longer reaches, and the strays whose parent was deleted meanwhile.
+    // Collected before the root's tree is deleted, deleted afterwards with DeleteLeftovers.
+    static std::vector<GameObject*> DetachedFrom(const GameObject* root);
+    static void DeleteLeftovers(const std::vector<GameObject*>& detached);
+    // The number of objects that exist, wherever they are.
+    static std::size_t LiveCount();
 };
 
 // Used only by Manager::CreateObject.

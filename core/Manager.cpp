@@ -121,10 +121,12 @@ namespace Manager
     {
         if (World != nullptr)
         {
+            const std::vector<GameObject*> detached = GameObject::DetachedFrom(World);
             while (!World->mChildList.empty())
                 DeleteChildAt(World, 0);
             delete World;
             World = nullptr;
+            GameObject::DeleteLeftovers(detached);
         }
         TagRegistry.clear();
     }

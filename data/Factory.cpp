@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/Manager.h"
 #include "core/TypeRecord.h"
+#include "data/Archetype.h"
 #include "data/FileSystem.h"
 #include "data/JsonFile.h"
 #include "data/JsonHelpers.h"
@@ -123,6 +124,16 @@ namespace Factory
         root["mName"] = "World";
         root["mId"] = 0;
         root["mChildList"].append(Json::Value());
+
+        Archetype* defaultCamera = FindArchetype("DefaultCamera");
+        if (GameObject* camera = defaultCamera != nullptr ? defaultCamera->Instantiate(0.0f, 0.0f) : nullptr)
+        {
+            camera->mName = "Camera";
+            camera->DestroyChildren();
+            camera->ToJson(root["mChildList"][0]);
+            // Made in the live level only to be written; the next refresh removes it.
+            camera->mAlive = false;
+        }
         WriteRoot(path, root, "SaveNewLevel");
     }
 }

@@ -79,6 +79,6 @@ TEST(TypeRecordOrder, ListsTheClassesOnceInTheirFixedPlaces)
     EXPECT_EQ(Transform2D::StaticTypeRecord().GetParent(), &Component::StaticTypeRecord());
     EXPECT_EQ(Component::StaticTypeRecord().GetParent(), nullptr);
     EXPECT_EQ(GameObject::StaticTypeRecord().GetParent(), nullptr);
-    EXPECT_TRUE(coretest::CircleCollider::StaticTypeRecord().HasParent("class ColliderComponent"));
-    EXPECT_FALSE(coretest::CircleCollider::StaticTypeRecord().HasParent("ColliderComponent"));
+    EXPECT_TRUE(coretest::LineCollider::StaticTypeRecord().HasParent("class ColliderComponent"));
+    EXPECT_FALSE(coretest::LineCollider::StaticTypeRecord().HasParent("ColliderComponent"));
 }

@@ -45,9 +45,9 @@ namespace coretest
         componentMap["Lever"] = Json::Value(Json::objectValue);
     }
 
-    void CircleCollider::ToJson(Json::Value& componentMap) const
+    void LineCollider::ToJson(Json::Value& componentMap) const
     {
-        componentMap["CircleCollider"] = Json::Value(Json::objectValue);
+        componentMap["LineCollider"] = Json::Value(Json::objectValue);
     }
 
     DORVEL_REGISTER_COMPONENT(Bomb, Component)
@@ -56,7 +56,7 @@ namespace coretest
     DORVEL_REGISTER_COMPONENT(Lever, Script)
     DORVEL_REGISTER_STRUCT_COMPONENT(PowerUps, Component)
     DORVEL_ABSTRACT_COMPONENT(ColliderComponent, Component)
-    DORVEL_REGISTER_COMPONENT(CircleCollider, ColliderComponent)
+    DORVEL_REGISTER_COMPONENT(LineCollider, ColliderComponent)
     DORVEL_REGISTER_COMPONENT(ZetaProbe, Component)
     DORVEL_REGISTER_COMPONENT(AlphaProbe, Component)
 }

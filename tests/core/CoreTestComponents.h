@@ -65,9 +65,9 @@ namespace coretest
     {
         DORVEL_COMPONENT(ColliderComponent)
     };
-    class CircleCollider : public ColliderComponent
+    class LineCollider : public ColliderComponent
     {
-        DORVEL_COMPONENT(CircleCollider)
+        DORVEL_COMPONENT(LineCollider)
         void ToJson(Json::Value& componentMap) const override;
     };
 

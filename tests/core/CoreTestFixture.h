@@ -9,6 +9,7 @@
 #include "core/Manager.h"
 #include "core/TagRegistry.h"
 #include "core/Transform2D.h"
+#include "data/Archetype.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,28 @@
 class CoreTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Reset(); Log::SetSink([this](const std::string& line) { mLog.push_back(line); }); }
-    void TearDown() override { Reset(); Log::SetSink(nullptr); }
+    void SetUp() override
+    {
+        mSavedHooks = {EngineHooks::AttachScriptToCollider, EngineHooks::DetachScriptFromCollider,
+                       EngineHooks::SetDrawableVisible, EngineHooks::InitButtons};
+        Reset();
+        Log::SetSink([this](const std::string& line) { mLog.push_back(line); });
+    }
+    void TearDown() override
+    {
+        Reset();
+        Log::SetSink(nullptr);
+        EngineHooks::AttachScriptToCollider = mSavedHooks.attach;
+        EngineHooks::DetachScriptFromCollider = mSavedHooks.detach;
+        EngineHooks::SetDrawableVisible = mSavedHooks.visible;
+        EngineHooks::InitButtons = mSavedHooks.buttons;
+    }
 
     void Reset()
     {
         Manager::ClearWorld();
+        while (!ArchetypeRegistry.empty())
+            UnloadArchetype(ArchetypeRegistry.begin()->first);
         NextObjectId = 0;
         EditorMode = true;
         coretest::Journal().clear();
@@ -66,4 +83,14 @@ protected:
     }
 
     std::vector<std::string> mLog;
+
+private:
+    // The hooks other areas linked into this program installed; the tests run without them.
+    struct Hooks
+    {
+        void (*attach)(Component&, Script&);
+        void (*detach)(Component&, Script&);
+        void (*visible)(Component&, bool);
+        void (*buttons)(GameObject*);
+    } mSavedHooks{};
 };

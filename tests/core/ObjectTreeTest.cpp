@@ -220,6 +220,41 @@ TEST_F(ObjectTree, ReparentingMovesTheObjectBetweenLists)
     EXPECT_EQ(world->mChildList.back(), x);
 }
 
+TEST_F(ObjectTree, ObjectsMovedBelowThemselvesStayWhereTheyAre)
+{
+    GameObject* world = MakeWorld();
+    GameObject* a = world->AddChild("A");
+    GameObject* b = a->AddChild("B");
+    b->AttachChild(a);
+    b->MoveChildAfter(a, nullptr);
+    a->AttachChild(a);
+    EXPECT_EQ(a->mParent, world);
+    EXPECT_EQ(b->mParent, a);
+    EXPECT_EQ(mLog.size(), 3u);
+}
+
+TEST_F(ObjectTree, ObjectsUnlinkedByScriptsAreDeletedWithTheLevel)
+{
+    const std::size_t before = GameObject::LiveCount();
+    GameObject* world = MakeWorld();
+    GameObject* parent = world->AddChild("Parent");
+    GameObject* loose = parent->AddChild("Loose");
+    loose->AddChild("LooseChild")->GetOrAddComponent<coretest::Bomb>();
+    GameObject* holder = world->AddChild("Holder");
+    holder->AddChild("Kept");
+    // Scripts may take children out of the list without deleting them.
+    parent->mChildList.clear();
+    holder->mChildList.clear();
+    EXPECT_EQ(Manager::FindObject("Loose"), nullptr);
+
+    parent->mAlive = false;
+    Manager::Refresh();
+    EXPECT_EQ(loose->mParent, nullptr) << "no pointer to the deleted parent is left";
+
+    Manager::ClearWorld();
+    EXPECT_EQ(GameObject::LiveCount(), before);
+}
+
 TEST_F(ObjectTree, DestroyChildrenAndClearWorldDeleteEverything)
 {
     GameObject* world = MakeWorld();
@@ -365,9 +400,9 @@ TEST_F(ComponentLookup, DerivedLookupFindsAShapeByItsDirectBase)
     GameObject* object = MakeWorld()->AddChild("O");
     EXPECT_EQ(object->GetDerivedComponent<coretest::ColliderComponent>(), nullptr);
     object->GetOrAddComponent<coretest::Bomb>();
-    coretest::CircleCollider* circle = object->GetOrAddComponent<coretest::CircleCollider>();
+    coretest::LineCollider* circle = object->GetOrAddComponent<coretest::LineCollider>();
     EXPECT_EQ(object->GetDerivedComponent<coretest::ColliderComponent>(), circle);
-    EXPECT_EQ(object->GetDerivedComponent<coretest::CircleCollider>(), nullptr) << "a class itself does not count";
+    EXPECT_EQ(object->GetDerivedComponent<coretest::LineCollider>(), nullptr) << "a class itself does not count";
 }
 
 TEST_F(ComponentLookup, TypeNameLookupDropsTheFirstSixCharacters)
@@ -424,7 +459,7 @@ TEST_F(ScriptCollider, InitJoinsTheOwnersColliderAndDeletionLeavesIt)
     GameObject* world = MakeWorld();
     GameObject* object = world->AddChild("O");
     world->AddChild("NoCollider")->GetOrAddComponent<coretest::Shadow>();
-    coretest::CircleCollider* circle = object->GetOrAddComponent<coretest::CircleCollider>();
+    coretest::LineCollider* circle = object->GetOrAddComponent<coretest::LineCollider>();
     coretest::Shadow* shadow = object->GetOrAddComponent<coretest::Shadow>();
     ASSERT_EQ(gColliderLists.size(), 1u);
     EXPECT_EQ(gColliderLists[0], std::make_pair(static_cast<Component*>(circle), static_cast<Script*>(shadow)));
