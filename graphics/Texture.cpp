@@ -92,8 +92,10 @@ void Texture::Upload()
 void Texture::SetMipMap(bool flag)
 {
     mMipMap = flag;
-    if (mTextureId != 0)
-        glBindTexture(GL_TEXTURE_2D, mTextureId);
+    // Without a GL texture the filters would land on whatever texture happens to be bound.
+    if (mTextureId == 0)
+        return;
+    glBindTexture(GL_TEXTURE_2D, mTextureId);
     GLint minifying = GL_LINEAR;
     if (flag && Settings::Instance()->MipMap)
     {

@@ -8,7 +8,10 @@
 #include "graphics/Shader.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <imgui.h>
 
 namespace
 {
@@ -430,4 +433,51 @@ TEST_F(LayerGLTest, ClosingLayerFindsItsSourceAndDeletingTheSourceForgetsIt)
     EXPECT_EQ(GraphicSys::RenderToTextureSource, GraphicSys::FindRenderLayer("Back"));
     GraphicSys::DeleteRenderLayers();
     EXPECT_EQ(GraphicSys::RenderToTextureSource, nullptr);
+}
+
+// --- Editor panel ---------------------------------------------------------------------------
+
+namespace
+{
+    // Runs one GUI frame of the "Render Layers" panels, with the given layers' tree nodes open.
+    bool ShowPanels(const std::vector<std::string>& open)
+    {
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(800, 600);
+        io.DeltaTime = 1.0f / 60.0f;
+        ImGui::NewFrame();
+        ImGui::Begin("Render Layers");
+        for (size_t i = 0; i < GraphicSys::mRenderLayers.size(); ++i)
+        {
+            const bool wanted = std::find(open.begin(), open.end(), GraphicSys::mRenderLayers[i]->mName) != open.end();
+            ImGui::PushID(int(i));
+            ImGui::GetStateStorage()->SetInt(ImGui::GetID("##layer"), wanted ? 1 : 0);
+            ImGui::PopID();
+        }
+        bool deleted = false;
+        for (size_t i = 0; i < GraphicSys::mRenderLayers.size(); ++i)
+            deleted = GraphicSys::mRenderLayers[i]->OnEditor(int(i)) || deleted;
+        ImGui::End();
+        ImGui::Render();
+        return deleted;
+    }
+}
+
+TEST_F(LayerTest, PanelsDrawOpenAndClosedWithoutPressingDelete)
+{
+    ImGui::CreateContext();
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    AddLayer("Default", 0.0f);
+    AddLayer("Back", 5.0f, "Blur", true, true, false);
+    RenderLayer* back = GraphicSys::FindRenderLayer("Back");
+    std::strcpy(back->mNameBuffer, "typed");
+    EXPECT_FALSE(ShowPanels({}));
+    // A closed panel shows the layer's own name again.
+    EXPECT_STREQ(back->mNameBuffer, "Back");
+    EXPECT_FALSE(ShowPanels({"Default", "Back"}));
+    EXPECT_FALSE(ShowPanels({"Default", "Back"}));
+    EXPECT_EQ(back->mName, "Back");
+    ImGui::DestroyContext();
 }

@@ -61,14 +61,23 @@ TEST(TextureDecodeTest, BadFilesLogOneLineAndLeaveTheTextureAsItWas)
 
 using TextureGLTest = RenderFixture;
 
-TEST_F(TextureGLTest, UndecodableImageMakesNoGLTexture)
+TEST_F(TextureGLTest, UndecodableImageMakesNoGLTextureAndTouchesNoOther)
 {
+    TempFolder folder;
+    const std::string path = folder.File("other.png");
+    ASSERT_TRUE(WriteSolidPng(path, 4, 4, Red));
+    Texture other;
+    other.LoadTexTure(path);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+
     LogCapture log;
     Texture texture;
     texture.LoadTexTure("Assets/Sprites/NoSuchImage.png");
     texture.SetMipMap(true);
     EXPECT_EQ(texture.mTextureId, 0u);
     EXPECT_EQ(log.Count("Wrong Image path (Assets/Sprites/NoSuchImage.png)"), 1);
+    // The texture bound at the time keeps its own filters.
+    EXPECT_EQ(MinifyingFilter(other), GL_NEAREST);
 }
 
 TEST_F(TextureGLTest, MipmapsOnlyWhenTheSettingAllowsThem)
