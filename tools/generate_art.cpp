@@ -606,8 +606,10 @@ Canvas LoadingBackground()
                return seam < 2.0f ? Mix(wood, Hex(0x3a2414), 0.6f) : wood;
            });
     c.Fill(Intersect(panel, Box(0, trackY - trackHalf, w, trackY - trackHalf + 5)), Solid(Hex(0xffffff, 0.25f)));
-    c.Fill(RoundedBox((trackLeft + trackRight) / 2, trackY, (trackRight - trackLeft) / 2 - 10, map.Len(0.1f) + 2, 6),
-           Solid(Hex(0x2a1a10, 0.55f)));
+    // A pale groove inside the frame, so the dark bar reads clearly as it grows.
+    Sdf groove = RoundedBox((trackLeft + trackRight) / 2, trackY, (trackRight - trackLeft) / 2 - 10, map.Len(0.1f) + 2, 6);
+    c.Fill(Grow(groove, 2), Solid(Hex(0x3a2414, 0.8f)));
+    c.Fill(groove, VerticalGradient(trackY - map.Len(0.1f), Hex(0xf6e9cc), trackY + map.Len(0.1f), Hex(0xd9c096)));
 
     // The title over the sky.
     TextMask title(SerifBold, "DORVELHAVEN", 118, 6.0f);
