@@ -414,7 +414,8 @@ void GraphicSys::LoadRenderLayers(const std::string& path)
 
 void GraphicSys::SaveRenderLayer(const std::string& path)
 {
-    Json::Value root;
+    Json::Value root(Json::objectValue);
+    root["RenderLayer"] = Json::Value(Json::arrayValue);
     for (size_t i = 0; i < mRenderLayers.size(); ++i)
         mRenderLayers[i]->ToJson(root, int(i));
     if (!FileSystem::WriteTextAtomically(path, JsonFile::ToText(root)))

@@ -299,7 +299,8 @@ bool RenderLayer::OnEditor(int index)
     {
         ImGui::InputText("##name", mNameBuffer, NameBufferSize);
         ImGui::SameLine();
-        if (ImGui::Button("Save Name") && GraphicSys::FindRenderLayer(mNameBuffer) == nullptr)
+        const bool nameFree = mNameBuffer[0] != '\0' && GraphicSys::FindRenderLayer(mNameBuffer) == nullptr;
+        if (ImGui::Button("Save Name") && nameFree)
         {
             mName = mNameBuffer;
             for (IDrawable* drawable : mDrawables)

@@ -118,3 +118,28 @@ TEST_F(RenderFrameTest, EachActiveCameraDrawsTheLayersAndLinesInItsViewport)
         green += again[size_t(y) * 4 + 1] > 200 ? 1 : 0;
     EXPECT_EQ(green, 0);
 }
+
+TEST_F(RenderFrameTest, ASingleLayerIsDrawnAfterABlackClearAndKeepsTheLines)
+{
+    GraphicSys::AddRenderLayer("Loading", "", 0.0f, 0.0f, false, true, false, false, false, Color());
+    GraphicSys::AddRenderLayer("Other", "", 1.0f, 0.0f, false, true, false, false, false, Color());
+    CountingDrawable loading, other;
+    loading.SetRenderLayer("Loading");
+    other.SetRenderLayer("Other");
+    Viewport whole(0, 0, Width, Height);
+    Camera* camera = AddCamera("Loader", &whole);
+    camera->mClearBack = false;
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    GraphicSys::mLineRender->AddLine({-1, 0}, {1, 0}, Color());
+
+    GraphicSys::RenderSingleLayer(GraphicSys::FindRenderLayer("Other"));
+    EXPECT_EQ(other.mDraws, 1);
+    EXPECT_EQ(loading.mDraws, 0);
+    EXPECT_EQ(GraphicSys::mLineRender->mCount, 2);
+
+    GraphicSys::FindRenderLayer("Loading")->mVisible = false;
+    GraphicSys::RenderSingleLayer(GraphicSys::FindRenderLayer("Loading"));
+    EXPECT_EQ(loading.mDraws, 0);
+    EXPECT_TRUE(NearColor(WindowPixel(4, 4), 0, 0, 0));
+}
