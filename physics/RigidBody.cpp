@@ -4,6 +4,7 @@
 #include "core/GameObject.h"
 #include "core/Transform2D.h"
 #include "data/JsonHelpers.h"
+#include "physics/ColliderComponent.h"
 #include "physics/Integrators.h"
 #include "physics/WorldTransforms.h"
 
@@ -13,7 +14,18 @@ DORVEL_REGISTER_COMPONENT(RigidBody, Component)
 
 void (*RigidBody::RecordEdit)(Component& component) = nullptr;
 
-RigidBody::~RigidBody() = default;
+RigidBody::~RigidBody()
+{
+    // The editor can remove a body while its object keeps the collider; the collider then
+    // carries on without one rather than pushing a deleted body.
+    if (mOwnerObj == nullptr)
+        return;
+    if (auto* collider = mOwnerObj->GetDerivedComponent<ColliderComponent>())
+    {
+        if (collider->mBody == this)
+            collider->mBody = nullptr;
+    }
+}
 
 void RigidBody::Init()
 {

@@ -275,6 +275,22 @@ TEST_F(CollisionPassTest, ColliderRemovedByAHandlerLeavesThePassSafely)
     EXPECT_EQ(GroupColliders[0].size(), 1u);
 }
 
+TEST_F(CollisionPassTest, RemovedBodyLeavesItsColliderWithoutOne)
+{
+    GameObject* a = MakeObject("a", 0, 0);
+    GameObject* b = MakeObject("b", 0.5f, 0);
+    auto* first = AddCollider<BoxCollider>(a);
+    auto* second = AddCollider<BoxCollider>(b);
+    MakeDynamic(first);
+    MakeDynamic(second);
+    AddRecorder(a);
+    a->RemoveComponent<RigidBody>();
+    EXPECT_EQ(first->mBody, nullptr);
+    UpdateCollisions();
+    EXPECT_EQ(Recorder::Events, (Events{"Started a-b", "Persisted a-b"}));
+    EXPECT_EQ(Position(b), glm::vec3(0.5f, 0, 0));
+}
+
 TEST_F(CollisionPassTest, UnknownEventKindReachesOnlyTheReceiver)
 {
     GameObject* a = MakeObject("a", 0, 0);
