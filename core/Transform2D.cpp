@@ -48,10 +48,6 @@ namespace
         return correction;
     }
 
-    void ReportMissingOwner(const char* function)
-    {
-        Log::Error("Transform2D", function, "mOwnerObj is nullptr!");
-    }
 }
 
 glm::mat4 TransformData::GetModelMatrix(bool flipX, bool flipY) const
@@ -94,6 +90,13 @@ Transform2D::Transform2D(const glm::vec2& position, const glm::vec2& scale, floa
     UpdateWorldTransform();
 }
 
+Transform2D* Transform2D::ParentForSetter(const char* function) const
+{
+    if (!mOwnerObj)
+        Log::Error("Transform2D", function, "mOwnerObj is nullptr!");
+    return GetParentTransform();
+}
+
 Transform2D* Transform2D::GetParentTransform() const
 {
     if (!mOwnerObj || !mOwnerObj->mParent)
@@ -109,10 +112,8 @@ void Transform2D::UpdateWorldTransform()
 
 void Transform2D::SetWorldPos(const glm::vec3& position)
 {
-    if (!mOwnerObj)
-        ReportMissingOwner("SetWorldPos");
+    const Transform2D* parent = ParentForSetter("SetWorldPos");
     mWorldTransform.mPosition = position;
-    const Transform2D* parent = GetParentTransform();
     if (!parent)
     {
         mLocalTransform.mPosition = position;
@@ -124,10 +125,8 @@ void Transform2D::SetWorldPos(const glm::vec3& position)
 
 void Transform2D::SetWorldScale(const glm::vec3& scale)
 {
-    if (!mOwnerObj)
-        ReportMissingOwner("SetWorldScale");
+    const Transform2D* parent = ParentForSetter("SetWorldScale");
     mWorldTransform.mScale = scale;
-    const Transform2D* parent = GetParentTransform();
     if (!parent)
     {
         mLocalTransform.mScale = scale;
@@ -141,10 +140,8 @@ void Transform2D::SetWorldScale(const glm::vec3& scale)
 
 void Transform2D::SetWorldRotation(float orientation)
 {
-    if (!mOwnerObj)
-        ReportMissingOwner("SetWorldRotation");
+    const Transform2D* parent = ParentForSetter("SetWorldRotation");
     mWorldTransform.mOrientation = orientation;
-    const Transform2D* parent = GetParentTransform();
     mLocalTransform.mOrientation = parent ? orientation - parent->mWorldTransform.mOrientation : orientation;
 }
 

@@ -69,6 +69,10 @@ class Transform2D : public Component
     // Called by the inspector panel before it changes the transform, so the editor can
     // record the edit for undo. Does nothing until the editor sets it.
     static void (*RecordEdit)(Component& component);
+
+private:
+    // The parent transform for a setter; a missing owner is reported under the setter's name.
+    Transform2D* ParentForSetter(const char* function) const;
 };
 
 // The point through the transform's world position, scale and orientation; the point

@@ -31,6 +31,17 @@ namespace
         return value;
     }
 
+    // A number or boolean that fits the kind, converted by the library; anything else is
+    // left alone. (The kind check also rules out reals outside an integer's range.)
+    template <typename T>
+    bool TryReadScalar(T& out, const Json::Value& slot, Json::ValueType kind, T (Json::Value::*convert)() const)
+    {
+        if (!IsScalarNumber(slot) || !slot.isConvertibleTo(kind))
+            return false;
+        out = (slot.*convert)();
+        return true;
+    }
+
     // Shared rule of every scalar reader: null reads as zero and counts as read; a fitting
     // kind is converted; anything else reads as zero and is reported.
     template <typename T>
@@ -93,45 +104,11 @@ void JsonWriteFrame(int32_t x, int32_t y, int32_t width, int32_t height, float d
     JsonWrite(delay, object["delay"]);
 }
 
-bool JsonTryRead(bool& out, const Json::Value& slot)
-{
-    if (!IsScalarNumber(slot))
-        return false;
-    out = slot.asBool();
-    return true;
-}
-
-bool JsonTryRead(float& out, const Json::Value& slot)
-{
-    if (!IsScalarNumber(slot))
-        return false;
-    out = slot.asFloat();
-    return true;
-}
-
-bool JsonTryRead(double& out, const Json::Value& slot)
-{
-    if (!IsScalarNumber(slot))
-        return false;
-    out = slot.asDouble();
-    return true;
-}
-
-bool JsonTryRead(int32_t& out, const Json::Value& slot)
-{
-    if (!IsScalarNumber(slot) || !slot.isConvertibleTo(Json::intValue))
-        return false;
-    out = slot.asInt();
-    return true;
-}
-
-bool JsonTryRead(uint32_t& out, const Json::Value& slot)
-{
-    if (!IsScalarNumber(slot) || !slot.isConvertibleTo(Json::uintValue))
-        return false;
-    out = slot.asUInt();
-    return true;
-}
+bool JsonTryRead(bool& out, const Json::Value& slot) { return TryReadScalar(out, slot, Json::booleanValue, &Json::Value::asBool); }
+bool JsonTryRead(float& out, const Json::Value& slot) { return TryReadScalar(out, slot, Json::realValue, &Json::Value::asFloat); }
+bool JsonTryRead(double& out, const Json::Value& slot) { return TryReadScalar(out, slot, Json::realValue, &Json::Value::asDouble); }
+bool JsonTryRead(int32_t& out, const Json::Value& slot) { return TryReadScalar(out, slot, Json::intValue, &Json::Value::asInt); }
+bool JsonTryRead(uint32_t& out, const Json::Value& slot) { return TryReadScalar(out, slot, Json::uintValue, &Json::Value::asUInt); }
 
 bool JsonTryRead(uint8_t& out, const Json::Value& slot)
 {

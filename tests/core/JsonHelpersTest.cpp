@@ -92,6 +92,9 @@ TEST(JsonHelpers, ConversionsFollowTheLibrary)
     float f = 0;
     EXPECT_TRUE(JsonRead(f, Json::Value(true)));
     EXPECT_FLOAT_EQ(f, 1.0f);
+    bool b = false;
+    EXPECT_TRUE(JsonRead(b, Json::Value(2)));
+    EXPECT_TRUE(b);
     std::string s;
     EXPECT_TRUE(JsonRead(s, Json::Value(12)));
     EXPECT_EQ(s, "12");
