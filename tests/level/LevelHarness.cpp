@@ -10,6 +10,7 @@
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
@@ -102,6 +103,13 @@ void LevelHarness::KeyDown(SDL_Keycode key)
 void LevelHarness::KeyUp(SDL_Keycode key)
 {
     PushKey(SDL_KEYUP, key);
+}
+
+void LevelHarness::CloseWindow()
+{
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
 }
 
 std::vector<uint8_t> LevelHarness::ReadFrame(int& width, int& height) const

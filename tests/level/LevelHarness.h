@@ -43,6 +43,8 @@ public:
     // Queues a key event for the next pass's input pump.
     void KeyDown(SDL_Keycode key);
     void KeyUp(SDL_Keycode key);
+    // Queues the window's close request for the next pass.
+    void CloseWindow();
     // Draws the current state once more (as the last pass drew it) and writes it as a PNG;
     // false on failure.
     bool SaveScreenshot(const std::string& path) const;

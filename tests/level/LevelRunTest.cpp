@@ -145,6 +145,9 @@ TEST_F(LevelRunTest, ShutdownWritesTheSettingsAndTheLevelList)
     harness.mSettings["MasterVol"] = 0.25;
     ASSERT_TRUE(harness.Start());
     harness.RunFrames(2);
+    harness.CloseWindow();
+    harness.RunFrames(1);
+    EXPECT_FALSE(::Running);
     harness.Stop();
 
     Json::Value levels;
