@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/constants.hpp>
+#include <imgui.h>
 
 #include <cmath>
 #include <memory>
@@ -327,4 +328,39 @@ TEST_F(TransformTree, WrittenXUndoesTheScrollSinceTheLevelStarted)
     Json::Value map;
     loose.ToJson(map);
     EXPECT_FLOAT_EQ(map["Transform2D"]["mLocalTransform"]["mPosition"]["x"].asFloat(), 1.0f);
+}
+
+TEST(Transform2D, PanelWithoutEditsChangesNothing)
+{
+    // A GUI frame without a window or renderer: enough to lay the panel out.
+    ImGuiContext* context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(800, 600);
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+
+    static int sRecorded = 0;
+    sRecorded = 0;
+    Transform2D::RecordEdit = [](Component&) { ++sRecorded; };
+    Transform2D transform(glm::vec2(1, 2), glm::vec2(3, 4), 0.5f);
+    transform.mLocalTransform.mPosition.z = 6.0f;
+    transform.mLocalTransform.mScale.z = 2.0f;
+    const TransformData before = transform.mLocalTransform;
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        ImGui::NewFrame();
+        ImGui::Begin("Inspector");
+        transform.OnEditor();
+        ImGui::End();
+        ImGui::Render();
+    }
+    Transform2D::RecordEdit = [](Component&) {};
+    ImGui::DestroyContext(context);
+
+    EXPECT_EQ(sRecorded, 0);
+    EXPECT_EQ(transform.mLocalTransform.mPosition, before.mPosition); // z kept
+    EXPECT_EQ(transform.mLocalTransform.mScale, before.mScale);
+    EXPECT_EQ(transform.mLocalTransform.mOrientation, before.mOrientation);
 }
