@@ -88,15 +88,10 @@ GameObject::~GameObject()
     mTag.ClearTags();
     LeaveArchetypes(this);
     LiveObjects().erase(this);
-    // Children outlive their parent only when someone unlinked them (or they are still
-    // listed here); none may keep pointing at a deleted object.
-    for (GameObject* object : LiveObjects())
+    for (GameObject* child : mChildList)
     {
-        if (object->mParent == this)
-        {
-            object->mParent = nullptr;
-            object->mStray = true;
-        }
+        if (child->mParent == this)
+            child->mParent = nullptr;
     }
 }
 
@@ -105,24 +100,28 @@ std::vector<GameObject*> GameObject::DetachedFrom(const GameObject* root)
     std::vector<GameObject*> detached;
     if (root == nullptr)
         return detached;
-    for (GameObject* object : LiveObjects())
+    const std::unordered_set<GameObject*>& live = LiveObjects();
+    for (GameObject* object : live)
     {
-        if (object->mStray)
+        GameObject* parent = object->mParent;
+        if (parent == nullptr)
+            continue;
+        // Pointers are compared with the live set before they are followed: the parent of
+        // an unlinked object may have been deleted since.
+        if (live.count(parent) == 0)
         {
             detached.push_back(object);
             continue;
         }
-        const GameObject* parent = object->mParent;
-        if (parent == nullptr)
-            continue;
         const std::vector<GameObject*>& siblings = parent->mChildList;
         if (std::find(siblings.begin(), siblings.end(), object) != siblings.end())
             continue;
         for (const GameObject* above = parent; above != nullptr; above = above->mParent)
         {
-            if (above == root)
+            if (above == root || live.count(above->mParent) == 0)
             {
-                detached.push_back(object);
+                if (above == root || above->mParent != nullptr)
+                    detached.push_back(object);
                 break;
             }
         }
@@ -204,7 +203,7 @@ void GameObject::InsertAfter(GameObject* object, GameObject* sibling)
 
 void GameObject::RemoveFromParentList()
 {
-    if (mParent == nullptr)
+    if (mParent == nullptr || LiveObjects().count(mParent) == 0)
         return;
     std::vector<GameObject*>& siblings = mParent->mChildList;
     const auto found = std::find(siblings.begin(), siblings.end(), this);

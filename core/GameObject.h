@@ -180,13 +180,11 @@ private:
 
     // Set while this object's record is being read: its id is still provisional.
     bool mReadingRecord = false;
-    // Set when the object's parent was deleted while the object was out of its list.
-    bool mStray = false;
 
 public:
     // Objects that scripts took out of their parent's list without deleting them still
     // belong to the level: the live objects whose parents lead up to the root but which the
-    // root's tree no longer reaches, and the strays whose parent was deleted meanwhile.
+    // root's tree no longer reaches, and those whose parent was deleted meanwhile.
     // Collected before the root's tree is deleted, deleted afterwards with DeleteLeftovers.
     static std::vector<GameObject*> DetachedFrom(const GameObject* root);
     static void DeleteLeftovers(const std::vector<GameObject*>& detached);
