@@ -16,6 +16,7 @@
 #include <box2d/box2d.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -26,7 +27,10 @@ namespace
 {
     constexpr int kGroups = 4;
     constexpr int kWarmUp = 20;
-    constexpr int kPasses = 200;
+    // Timed in rounds; the fastest round counts, which keeps other work on the machine
+    // from deciding the figures.
+    constexpr int kRounds = 10;
+    constexpr int kPassesPerRound = 30;
     constexpr float kStep = 1.0f / 60.0f;
 
     enum class Kind { Circle, Box, Turned };
@@ -138,7 +142,7 @@ namespace
         }
 
         std::chrono::steady_clock::duration passTime{}, frameTime{};
-        auto frame = [&] {
+        const auto frame = [&] {
             const auto start = std::chrono::steady_clock::now();
             for (RigidBody* body : bodies)
                 body->Update();
@@ -150,10 +154,15 @@ namespace
         };
         for (int i = 0; i < kWarmUp; ++i)
             frame();
-        passTime = frameTime = {};
-        for (int i = 0; i < kPasses; ++i)
-            frame();
-        const OurTimes times{Milliseconds(passTime) / kPasses, Milliseconds(frameTime) / kPasses};
+        OurTimes times{1e9, 1e9};
+        for (int round = 0; round < kRounds; ++round)
+        {
+            passTime = frameTime = {};
+            for (int i = 0; i < kPassesPerRound; ++i)
+                frame();
+            times.pass = std::min(times.pass, Milliseconds(passTime) / kPassesPerRound);
+            times.frame = std::min(times.frame, Milliseconds(frameTime) / kPassesPerRound);
+        }
         contacts = PreviousContacts.size();
 
         for (GameObject* object : objects)
@@ -202,10 +211,14 @@ namespace
         }
         for (int i = 0; i < kWarmUp; ++i)
             world.Step(kStep, 8, 3);
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kPasses; ++i)
-            world.Step(kStep, 8, 3);
-        const double perStep = Milliseconds(std::chrono::steady_clock::now() - start) / kPasses;
+        double perStep = 1e9;
+        for (int round = 0; round < kRounds; ++round)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kPassesPerRound; ++i)
+                world.Step(kStep, 8, 3);
+            perStep = std::min(perStep, Milliseconds(std::chrono::steady_clock::now() - start) / kPassesPerRound);
+        }
         contacts = world.GetContactCount();
         return perStep;
     }
@@ -216,8 +229,8 @@ int main()
 {
     // The benchmark's own figures only; the engine's log lines would drown them.
     Log::SetSink([](const std::string&) {});
-    std::printf("collision pass, %d groups, %d passes per size (after %d warm-up passes)\n", kGroups, kPasses,
-                kWarmUp);
+    std::printf("collision pass, %d groups; per size %d warm-up passes, then the fastest of %d rounds of %d\n",
+                kGroups, kWarmUp, kRounds, kPassesPerRound);
     std::printf("ours: the collision pass alone, and the frame (rigid-body steps plus the pass) that\n"
                 "Box2D's step corresponds to; ratio = our frame / Box2D step\n");
     std::printf("%9s %13s %13s %8s %14s %8s %7s\n", "colliders", "pass ms", "frame ms", "growth", "Box2D ms",

@@ -28,17 +28,60 @@ namespace
                 centre.y + halfHeight + slackY};
     }
 
-    void SortedEntries(const std::vector<ColliderComponent*>& list, std::vector<Entry>& entries)
+    bool LeftOf(const Entry& a, const Entry& b)
+    {
+        return a.bounds.minX < b.bounds.minX;
+    }
+
+    // Insertion sort for entries that are nearly in order; gives up (false) once it has
+    // moved more than a few entries per element, leaving a plain sort to finish.
+    bool SortNearlySorted(std::vector<Entry>& entries)
+    {
+        std::size_t moves = 0;
+        const std::size_t budget = 8 * entries.size() + 64;
+        for (std::size_t i = 1; i < entries.size(); ++i)
+        {
+            for (std::size_t j = i; j > 0 && LeftOf(entries[j], entries[j - 1]); --j)
+            {
+                std::swap(entries[j], entries[j - 1]);
+                if (++moves > budget)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // The list's non-null entries with their bounds, sorted by left edge. With a memory of
+    // the same list the entries start in the remembered order (objects move little between
+    // calls); the memory is then updated.
+    void SortedEntries(const std::vector<ColliderComponent*>& list, SweepOrder* memory, std::vector<Entry>& entries)
     {
         entries.clear();
         entries.reserve(list.size());
-        for (uint32_t i = 0; i < list.size(); ++i)
+        const bool remembered = memory != nullptr && memory->list == list;
+        if (remembered)
         {
-            if (list[i] != nullptr)
+            for (uint32_t i : memory->order)
                 entries.push_back({ColliderBounds(list[i]), i});
         }
-        std::sort(entries.begin(), entries.end(),
-                  [](const Entry& a, const Entry& b) { return a.bounds.minX < b.bounds.minX; });
+        else
+        {
+            for (uint32_t i = 0; i < list.size(); ++i)
+            {
+                if (list[i] != nullptr)
+                    entries.push_back({ColliderBounds(list[i]), i});
+            }
+        }
+        if (!remembered || !SortNearlySorted(entries))
+            std::sort(entries.begin(), entries.end(), LeftOf);
+        if (memory != nullptr)
+        {
+            if (!remembered)
+                memory->list = list;
+            memory->order.clear();
+            for (const Entry& entry : entries)
+                memory->order.push_back(entry.index);
+        }
     }
 
     bool OverlapY(const Bounds& a, const Bounds& b)
@@ -119,12 +162,12 @@ Bounds ColliderBounds(const ColliderComponent* collider)
 
 void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
                     bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
-                    std::vector<IndexPair>& out)
+                    std::vector<IndexPair>& out, SweepOrder* firstOrder, SweepOrder* secondOrder)
 {
     out.clear();
     // Kept between calls to spare the allocations of every pass (main thread only).
     static std::vector<Entry> a, b;
-    SortedEntries(first, a);
+    SortedEntries(first, firstOrder, a);
     if (sameList)
     {
         for (std::size_t i = 0; i < a.size(); ++i)
@@ -138,7 +181,7 @@ void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vec
     }
     else
     {
-        SortedEntries(second, b);
+        SortedEntries(second, secondOrder, b);
         std::size_t ia = 0, ib = 0;
         while (ia < a.size() && ib < b.size())
         {

@@ -45,6 +45,9 @@ namespace
     std::vector<ColliderComponent*> HadContact;
     std::vector<IndexPair> PreviousSlotPairs;
 
+    // The sweep's memory of each group's list, kept from call to call and pass to pass.
+    std::vector<SweepOrder> SweepOrders;
+
     uint32_t PassSlotOf(ColliderComponent* collider)
     {
         if (collider->mPassSlot == ColliderComponent::NoPassSlot)
@@ -147,12 +150,14 @@ namespace
     // Every a of the first list against every b of the second (only the later ones when
     // both are the same list), CollisionIterations times, in that order. Pairs the broad
     // phase rules out are neither touching nor owed an Ended event, so they are skipped.
-    void ProcessLists(std::vector<ColliderComponent*>& first, std::vector<ColliderComponent*>& second, bool sameList)
+    void ProcessLists(std::vector<ColliderComponent*>& first, std::vector<ColliderComponent*>& second, bool sameList,
+                      SweepOrder* firstOrder, SweepOrder* secondOrder)
     {
         std::vector<IndexPair> candidates;
         for (int iteration = 0; iteration < CollisionIterations; ++iteration)
         {
-            CandidatePairs(first, second, sameList, PreviousSlotPairs, HadContact.size(), candidates);
+            CandidatePairs(first, second, sameList, PreviousSlotPairs, HadContact.size(), candidates, firstOrder,
+                           secondOrder);
             for (const IndexPair& pair : candidates)
             {
                 ColliderComponent* a = first[pair.first];
@@ -174,14 +179,16 @@ namespace
     {
         if (i >= GroupColliders.size() || j >= GroupColliders.size())
             return;
+        if (SweepOrders.size() < GroupColliders.size())
+            SweepOrders.resize(GroupColliders.size());
         std::vector<ColliderComponent*> first = GroupColliders[i];
         if (i == j)
         {
-            ProcessLists(first, first, true);
+            ProcessLists(first, first, true, &SweepOrders[i], nullptr);
             return;
         }
         std::vector<ColliderComponent*> second = GroupColliders[j];
-        ProcessLists(first, second, false);
+        ProcessLists(first, second, false, &SweepOrders[i], &SweepOrders[j]);
     }
 
     void ForgetContactsOf(std::set<CollisionPair>& contacts, const ColliderComponent* collider)
@@ -412,6 +419,7 @@ namespace CollisionSystem
             list.clear();
         PreviousContacts.clear();
         CurrentContacts.clear();
+        SweepOrders.clear();
     }
 
     int FindGroup(const std::string& name)

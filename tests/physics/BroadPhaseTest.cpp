@@ -85,3 +85,25 @@ TEST_F(BroadPhaseTest, PairsThatTouchedBeforeStayCandidates)
     EXPECT_EQ(out, std::vector<IndexPair>{IndexPair(0, 0)});
     first->mPassSlot = second->mPassSlot = ColliderComponent::NoPassSlot;
 }
+
+TEST_F(BroadPhaseTest, RememberedOrderGivesTheSameCandidates)
+{
+    // Boxes in a row; after they move past each other the remembered order is wrong, and
+    // the candidates must still be those of a fresh sort.
+    std::vector<ColliderComponent*> row;
+    for (int i = 0; i < 20; ++i)
+        row.push_back(AddCollider<BoxCollider>(MakeObject("box", i * 0.8f, 0)));
+    SweepOrder memory;
+    std::vector<IndexPair> remembered, fresh;
+    CandidatePairs(row, row, true, {}, 0, remembered, &memory);
+    EXPECT_EQ(remembered.size(), 19u);
+    for (int i = 0; i < 20; ++i)
+        MoveTo(row[i]->mOwnerObj, (19 - i) * 0.8f + (i % 3) * 0.1f, 0);
+    CandidatePairs(row, row, true, {}, 0, remembered, &memory);
+    CandidatePairs(row, row, true, {}, 0, fresh);
+    EXPECT_EQ(remembered, fresh);
+    std::vector<ColliderComponent*> shorter(row.begin(), row.begin() + 10);
+    CandidatePairs(shorter, shorter, true, {}, 0, remembered, &memory);
+    CandidatePairs(shorter, shorter, true, {}, 0, fresh);
+    EXPECT_EQ(remembered, fresh);
+}
