@@ -179,18 +179,18 @@ void SpineAnimation::RetireSkeleton()
     mSkeletonHandedOut = false;
 }
 
+// The animation and skin names a source lists are those of its skeleton data, which the
+// skeleton keeps alive: looking them up there stays safe even after the source is unloaded.
 void SpineAnimation::SetAnimation(const std::string& name, bool loop)
 {
     mCurrentAnimation = name;
-    if (!mState || !mSource)
+    if (!mState || !mSkeleton)
         return;
     if (name.empty())
     {
         mState->SetEmpty(0.0f);
         return;
     }
-    if (!mSource->HasAnimation(name))
-        return;
     if (const Rig::Clip* clip = mSkeleton->Setup().FindClip(name))
         mState->SetClip(clip, loop);
 }
@@ -198,17 +198,16 @@ void SpineAnimation::SetAnimation(const std::string& name, bool loop)
 void SpineAnimation::SetSkin(const std::string& name)
 {
     mCurrentSkin = name;
-    if (!mSource)
+    if (!mSkeleton)
         return;
-    if (!mSource->HasSkin(name))
+    const Rig::SkeletonSetup& setup = mSkeleton->Setup();
+    if (!setup.FindSkin(name))
     {
         if (!name.empty())
             Log::Line("ERROR: In File Spine in function SetSkin: Spine Source " + name + " does not exist");
-        mCurrentSkin = mSource->HasSkin("normal") ? "normal" : "default";
+        mCurrentSkin = setup.FindSkin("normal") ? "normal" : "default";
     }
-    if (!mSkeleton)
-        return;
-    if (const Rig::Skin* skin = mSkeleton->Setup().FindSkin(mCurrentSkin))
+    if (const Rig::Skin* skin = setup.FindSkin(mCurrentSkin))
         mSkeleton->SetSkin(skin);
 }
 

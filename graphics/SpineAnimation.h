@@ -99,7 +99,7 @@ class SpineAnimation : public IDrawable, public Component
     float mAnimSpeed = 1.0f;
     bool mUploadAll = true;
     std::string mNameOfSpine;
-    SpineSource* mSource = nullptr;
+    SpineSource* mSource = nullptr;     // as bound by SetSpine; may be unloaded since
     bool mOffsetActive = false;
     glm::vec3 mOffset{0.0f};
     std::string mRenderLayer;

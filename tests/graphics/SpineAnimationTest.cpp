@@ -171,6 +171,11 @@ TEST_F(SpineAnimationTest, ReplacedSkeletonKeepsTheBonesScriptsHold)
     spine.Advance(0.5f);
     EXPECT_NEAR(held->rotation, 90, 1e-4);
     EXPECT_GT(spine.FindBone("arm")->rotation, 90);
+    spine.SetSkin("highlight");
+    EXPECT_EQ(spine.GetSkeleton()->FindSlot("body")->attachment->Name(), "body-hl");
+    spine.SetAnimation("wave", false);
+    spine.Advance(2.0f);
+    EXPECT_NEAR(spine.FindBone("arm")->rotation, 45, 1e-3);
 }
 
 TEST_F(SpineAnimationTest, SetSpinePlaysTheRememberedOrElseTheFirstAnimationLooping)
