@@ -27,7 +27,8 @@
 //   DORVEL_ABSTRACT_COMPONENT(Station, Script)          an abstract base with a record of its
 //                                                       own and no builder (ColliderComponent)
 // A class appears in the builder table only once its real code exists; register nothing
-// as a placeholder. Names outside the fixed record order sort after all listed classes.
+// as a placeholder. Names outside the fixed record order (test-only classes) sort after all
+// listed classes, among themselves by name; RegisterBuilders names them at start-up.
 #include "core/TypeRecord.h"
 #include "data/Factory.h"
 

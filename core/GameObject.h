@@ -141,6 +141,16 @@ public:
         }
     }
 
+    // Editor panels. They need the editor's state and the GUI library, so the editor area
+    // defines them in its own files; nothing else calls them.
+
+    // One node of a hierarchy tree with this object's children below it. listName: empty
+    // in the Object List, the tag's name in the Tag manager, the archetype's name in the
+    // Archetype Manager; archetypeList is true only in the Archetype Manager.
+    void ShowHierarchyNode(const std::string& listName, bool archetypeList);
+    // The inspector of this object.
+    void ShowInspector();
+
     uint32_t mId = 0;
     std::string mName;
     TagSet mTag{this};

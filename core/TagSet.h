@@ -33,6 +33,9 @@ public:
 
     const std::vector<std::string>& GetTags() const { return mTags; }
 
+    // The inspector's tag panel; defined by the editor area, which owns the GUI.
+    void ShowTagEditor();
+
     GameObject* mOwner = nullptr;
     // Text typed into the editor's "New Tag" field.
     char mNewTagInput[40] = {};

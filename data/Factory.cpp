@@ -78,6 +78,13 @@ namespace Factory
             Log::Error(kSource, "LoadObjects", std::string("the root of ") + path + " is not an object");
             return;
         }
+        if (World != nullptr)
+        {
+            // A tree left over from an earlier load would live on unseen, its colliders and
+            // listeners still registered.
+            Log::Error(kSource, "LoadObjects", "World was not freed before loading " + std::string(path) + "; freeing it now");
+            Manager::ClearWorld();
+        }
         std::string name;
         JsonRead(name, JsonMember(root, "mName"));
         World = Manager::CreateObject(name, nullptr);

@@ -328,6 +328,17 @@ TEST_F(LevelFile, BadFilesLogOneLineAndBuildNothing)
     EXPECT_EQ(mLog.size(), 1u);
 }
 
+TEST_F(LevelFile, LoadingOverAnUnfreedWorldFreesItFirst)
+{
+    const std::size_t before = GameObject::LiveCount();
+    MakeWorld()->AddChild("Leftover");
+    Factory::LoadObjects(kSmallLevel.c_str());
+    EXPECT_EQ(Manager::FindObject("Leftover"), nullptr);
+    EXPECT_TRUE(Logged("World was not freed"));
+    Manager::ClearWorld();
+    EXPECT_EQ(GameObject::LiveCount(), before);
+}
+
 TEST_F(LevelFile, RootWithoutChildListOrIdGivesAnEmptyWorldWithIdZero)
 {
     TempFolder folder;
