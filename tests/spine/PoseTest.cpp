@@ -171,13 +171,40 @@ TEST_F(Pose, SkinSwapReplacesOnlyTheSwappedSkinsAttachments)
 
 TEST_F(Pose, MeshWorldVerticesFollowTheAnimatedBone)
 {
-    Player player(tiny.setup);
-    player.Play("idle", true);
-    player.Step(0.25f);
-    const auto* mesh = static_cast<const Rig::MeshAttachment*>(player.ArmSlot().attachment);
-    float world[8];
-    mesh->ComputeWorldVertices(player.skeleton, player.ArmSlot(), world);
-    const float expected[8] = {6.1363f, 18.9647f, 13.8637f, 21.0353f, 7.6521f, 44.2175f, -0.0754f, 42.1469f};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_NEAR(world[i], expected[i], 1e-3) << i;
+    TinySkeleton weighted(ToText(WeightedForm()));
+    ASSERT_NE(weighted.setup, nullptr) << weighted.error;
+    struct Case
+    {
+        const char* label;
+        std::shared_ptr<Rig::SkeletonSetup> setup;
+        std::vector<float> expected;
+    };
+    // The weighted mesh's first two vertices hang on the root, which idle does not move.
+    for (const Case& c : {Case{"plain", tiny.setup, {6.1363f, 18.9647f, 13.8637f, 21.0353f, 7.6521f, 44.2175f, -0.0754f, 42.1469f}},
+                          Case{"weighted", weighted.setup, {6, 20, 14, 20, 7.6521f, 44.2175f, 2.9623f, 43.0735f}}})
+    {
+        Player player(c.setup);
+        player.Play("idle", true);
+        player.Step(0.25f);
+        const auto* mesh = static_cast<const Rig::MeshAttachment*>(player.ArmSlot().attachment);
+        float world[8];
+        mesh->ComputeWorldVertices(player.skeleton, player.ArmSlot(), world);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_NEAR(world[i], c.expected[size_t(i)], 1e-3) << c.label << " " << i;
+    }
+}
+
+TEST_F(Pose, LaterCurveFormSamplesLikeTheArrayForm)
+{
+    TinySkeleton later(ToText(LaterForm()));
+    ASSERT_NE(later.setup, nullptr) << later.error;
+    for (float time : {0.6f, 0.9f})
+    {
+        Player array(tiny.setup), numbers(later.setup);
+        array.Play("idle", false);
+        numbers.Play("idle", false);
+        array.Step(time);
+        numbers.Step(time);
+        EXPECT_FLOAT_EQ(numbers.Arm().rotation, array.Arm().rotation) << time;
+    }
 }

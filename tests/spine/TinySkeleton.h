@@ -33,6 +33,10 @@ inline std::string TinyPath(const std::string& file)
 std::string ReadWholeFile(const std::string& path);
 Json::Value TinyJson();
 std::string ToText(const Json::Value& value);
+// The tiny skeleton written the later way: skins as an array, curves as curve/c2/c3/c4.
+Json::Value LaterForm();
+// The tiny skeleton with its mesh weighted to both bones (same setup pose).
+Json::Value WeightedForm();
 
 // Atlas and skeleton of the tiny fixture at scale 1, or a skeleton read from other text.
 struct TinySkeleton
