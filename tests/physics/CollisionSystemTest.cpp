@@ -401,3 +401,21 @@ TEST_F(CollisionTableTest, BadTablesLogAndNeverCrash)
     EXPECT_EQ(mLog.size(), 5u);
     UpdateCollisions();
 }
+
+TEST_F(CollisionTableTest, GameTableLoadsInByteOrderAndShippedTablesLoadCleanly)
+{
+    DeSerialize(std::string(DORVEL_TEST_DATA) + "/physics/GameGroups_CollTable.json");
+    EXPECT_EQ(GroupNames, (std::vector<std::string>{"!default", "EnemyBullet", "bomb", "bullet", "enemy", "hull",
+                                                    "platform", "player", "trigger"}));
+    EXPECT_EQ(CollisionTable[static_cast<std::size_t>(FindGroup("player"))], (std::set<uint8_t>{1, 4, 6, 8}));
+    EXPECT_TRUE(CollisionTable[static_cast<std::size_t>(FindGroup("platform"))].empty());
+
+    for (const std::string& file : FileSystem::ListFiles(std::string(DORVEL_SOURCE_DIR) + "/Assets/Collision Tables"))
+    {
+        SCOPED_TRACE(file);
+        DeSerialize(file);
+        EXPECT_FALSE(GroupNames.empty());
+        EXPECT_EQ(GroupNames[0], DefaultGroupName);
+    }
+    EXPECT_TRUE(mLog.empty());
+}
