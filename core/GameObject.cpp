@@ -24,6 +24,7 @@ struct GameObject::CloneSource
 namespace
 {
     const char* const kDontSerialize = "DontSerialize";
+    const char* const kDefaultCamera = "DefaultCamera";
 
     std::string ReadName(const Json::Value& record)
     {
@@ -38,8 +39,6 @@ namespace
         if (Transform2D* transform = object->GetComponent<Transform2D>())
             transform->KeepWorldTransform();
     }
-
-    const char* const kDefaultCamera = "DefaultCamera";
 
     // Every object that exists, so that objects unlinked from the tree can still be found.
     std::unordered_set<GameObject*>& LiveObjects()
@@ -88,9 +87,11 @@ GameObject::~GameObject()
     mTag.ClearTags();
     LeaveArchetypes(this);
     LiveObjects().erase(this);
+    // Only children someone unlinked from the tree can still be listed here; they become
+    // roots rather than keep a pointer to this object.
     for (GameObject* child : mChildList)
     {
-        if (child->mParent == this)
+        if (LiveObjects().count(child) != 0 && child->mParent == this)
             child->mParent = nullptr;
     }
 }
