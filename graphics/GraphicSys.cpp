@@ -426,7 +426,7 @@ void GraphicSys::ResizeRenderTargets()
 {
     for (RenderLayer* layer : mRenderLayers)
     {
-        if (!layer->HasGLObjects())
+        if (!layer->HasTargets())
             continue;
         layer->FreeTargets();
         layer->CreateTargets();

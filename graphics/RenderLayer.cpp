@@ -62,7 +62,6 @@ void RenderLayer::InitGL()
     {
         glGenFramebuffers(1, &mFramebufferA);
         glGenFramebuffers(1, &mFramebufferB);
-        CreateTargets();
         CreateScreenQuad();
     }
     if (mShaderType.empty())
@@ -72,6 +71,9 @@ void RenderLayer::InitGL()
     mBlur = mShaderType == "Blur";
     if (mShader == nullptr)
         mRenderToTextureActive = false;
+    // Two window-sized targets per layer add up: only a layer that opens a range needs them.
+    if (mFirstRenderLayer && !HasTargets())
+        CreateTargets();
     if (mLastRenderLayer)
     {
         for (RenderLayer* layer : GraphicSys::mRenderLayers)
@@ -128,6 +130,9 @@ void RenderLayer::Draw(const glm::mat4& viewProjection)
 {
     if (mRenderToTextureActive && mFirstRenderLayer && GraphicSys::RenderToTextureEnabled && HasGLObjects())
     {
+        // A layer made the opening one in the editor gets its targets on first use.
+        if (!HasTargets())
+            CreateTargets();
         glBindFramebuffer(GL_FRAMEBUFFER, mFramebufferA);
         ClearBound();
         mRangeOpen = true;

@@ -31,8 +31,9 @@ public:
     RenderLayer(const RenderLayer&) = delete;
     RenderLayer& operator=(const RenderLayer&) = delete;
 
-    // Creates the framebuffers, targets and screen quad (only the first time), resolves
-    // the shader and, for a closing layer, the render-to-texture source.
+    // Creates the framebuffers and screen quad (only the first time) and, for a layer that
+    // opens a range, the targets; resolves the shader and, for a closing layer, the
+    // render-to-texture source.
     void InitGL();
 
     // (Re)creates both targets at the window's stored size and attaches them.
@@ -73,6 +74,7 @@ public:
     const std::vector<IDrawable*>& GetDrawables() const { return mDrawables; }
     void ClearDrawables() { mDrawables.clear(); }
     bool HasGLObjects() const { return mFramebufferA != 0; }
+    bool HasTargets() const { return mTargetA.mTextureId != 0; }
 
     bool mLocked = false;
     bool mVisible = true;

@@ -314,8 +314,13 @@ TEST_F(LayerGLTest, FrontLayersAndSmallerDepthsCoverTheOthers)
 
 TEST_F(LayerGLTest, SetUpTwiceMakesTheGLObjectsOnce)
 {
-    AddLayer("Default", 0.0f);
+    AddLayer("Back", 0.0f, "", true, true, false);
+    AddLayer("Plain", -1.0f);
     RenderLayer* layer = GraphicSys::mRenderLayers[0];
+    RenderLayer* plain = GraphicSys::mRenderLayers[1];
+    plain->InitGL();
+    EXPECT_TRUE(plain->HasGLObjects());
+    EXPECT_FALSE(plain->HasTargets());
     layer->InitGL();
     const GLuint framebuffer = layer->mFramebufferA;
     const GLuint target = layer->mTargetA.mTextureId;
@@ -332,7 +337,10 @@ TEST_F(LayerGLTest, SetUpTwiceMakesTheGLObjectsOnce)
     GraphicSys::ResizeRenderTargets();
     EXPECT_EQ(layer->mTargetA.mWidth, 32);
     EXPECT_EQ(layer->mTargetB.mHeight, 16);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer->mFramebufferB);
     EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    EXPECT_FALSE(plain->HasTargets());
 }
 
 TEST_F(LayerGLTest, FadeOutCoversTheRangeWithTheSourceColour)
@@ -480,4 +488,20 @@ TEST_F(LayerTest, PanelsDrawOpenAndClosedWithoutPressingDelete)
     EXPECT_FALSE(ShowPanels({"Default", "Back"}));
     EXPECT_EQ(back->mName, "Back");
     ImGui::DestroyContext();
+}
+
+TEST_F(LayerGLTest, ALayerMadeTheOpeningOneLaterGetsItsTargetsOnFirstUse)
+{
+    AddLayer("Back", 5.0f, "FadeOut", true, false, false, Color(0, 0, 1, 1));
+    AddLayer("Front", -5.0f, "FadeOut", false, false, true);
+    InitAll();
+    RenderLayer* back = GraphicSys::FindRenderLayer("Back");
+    ASSERT_FALSE(back->HasTargets());
+    // What the editor's "First Render Layer" checkbox does.
+    back->mFirstRenderLayer = true;
+    GraphicSys::RenderToTextureSource = back;
+    SetFade("FadeOut", 1.0f);
+    GraphicSys::DrawLayers(glm::mat4(1.0f));
+    EXPECT_TRUE(back->HasTargets());
+    EXPECT_TRUE(NearColor(WindowPixel(10, 10), 0, 0, 255));
 }
