@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/Transform2D.h"
 #include "data/JsonHelpers.h"
+#include "data/LvlSettings.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/Model.h"
 #include "graphics/Shader.h"
@@ -20,23 +21,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#if __has_include("data/LvlSettings.h")
-#include "data/LvlSettings.h"
-#elif __has_include("core/LvlSettings.h")
-#include "core/LvlSettings.h"
-#else
-// Until the level settings land: the defaults every level starts with.
-struct LvlSettings
-{
-    static LvlSettings* Instance()
-    {
-        static LvlSettings settings;
-        return &settings;
-    }
-    float mWorkingXDrawLimRight = 200.0f;
-    float mWorkingXDrawLimLeft = -100.0f;
-};
-#endif
 
 DORVEL_REGISTER_COMPONENT(SpineAnimation, Component)
 
@@ -47,18 +31,6 @@ namespace
 
     // One scratch array for every mesh's world vertices: nothing is allocated per frame.
     float gMeshWorld[SpineAnimation::MaxMeshWorldValues];
-
-    // The level settings singleton, whether it is handed out by pointer or by reference.
-    template <class T>
-    T& Deref(T* settings)
-    {
-        return *settings;
-    }
-    template <class T>
-    T& Deref(T& settings)
-    {
-        return settings;
-    }
 
     Texture* PageTexture(const Rig::AtlasRegion* region)
     {
@@ -119,7 +91,7 @@ bool SpineAnimation::IsCulled() const
 {
     if (EditorMode || !mTransform)
         return false;
-    const auto& limits = Deref(LvlSettings::Instance());
+    const LvlSettings& limits = *LvlSettings::Instance();
     const float x = mTransform->mWorldTransform.mPosition.x;
     return x < limits.mWorkingXDrawLimLeft || x > limits.mWorkingXDrawLimRight;
 }

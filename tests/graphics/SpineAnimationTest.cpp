@@ -17,10 +17,7 @@
 #include "data/JsonFile.h"
 #include "graphics/spine/MixSettings.h"
 
-#if __has_include("data/LvlSettings.h")
 #include "data/LvlSettings.h"
-#define DORVEL_HAVE_LVL_SETTINGS 1
-#endif
 
 #include <gtest/gtest.h>
 
@@ -290,11 +287,9 @@ TEST_F(SpineAnimationTest, JsonRoundTripAndMissingSpeedReadsAsOne)
 
 TEST_F(SpineAnimationTest, PlayModeFreezesSkeletonsBeyondTheWorkingLimits)
 {
-#ifdef DORVEL_HAVE_LVL_SETTINGS
-    auto& limits = *&*LvlSettings::Instance();
+    LvlSettings& limits = *LvlSettings::Instance();
     limits.mWorkingXDrawLimLeft = -100.0f;
     limits.mWorkingXDrawLimRight = 200.0f;
-#endif
     Transform2D transform;
     SpineAnimation spine;
     spine.SetSpine("tiny");
