@@ -10,6 +10,12 @@ namespace
     const char* const Separator = " -- --------------------------------------------------- -- ";
     constexpr GLsizei InfoLogSize = 1024;
 
+    // One line: the heading, the GL's info log and the separator.
+    void LogFailure(const char* heading, const char* infoLog)
+    {
+        Log::Line(std::string(heading) + "\n" + infoLog + "\n" + Separator);
+    }
+
     // Compiles one stage; a file that cannot be read compiles as empty text (and fails).
     GLuint CompileStage(GLenum stage, const std::string& path, const char* heading)
     {
@@ -24,7 +30,7 @@ namespace
         {
             char log[InfoLogSize] = {};
             glGetShaderInfoLog(shader, InfoLogSize, nullptr, log);
-            Log::Line(std::string(heading) + "\n" + log + "\n" + Separator);
+            LogFailure(heading, log);
         }
         return shader;
     }
@@ -44,7 +50,7 @@ Shader::Shader(const std::string& vertexPath, const std::string& fragmentPath)
     {
         char log[InfoLogSize] = {};
         glGetProgramInfoLog(mProgram, InfoLogSize, nullptr, log);
-        Log::Line(std::string("ERROR::PROGRAM_LINKING_ERROR of type: frag \n") + log + "\n" + Separator);
+        LogFailure("ERROR::PROGRAM_LINKING_ERROR of type: frag ", log);
     }
     glDeleteShader(vertex);
     glDeleteShader(fragment);

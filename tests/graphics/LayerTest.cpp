@@ -227,29 +227,13 @@ TEST_F(LayerTest, LongNamesFromFilesStayInsideTheNameBuffer)
 
 namespace
 {
-    class LayerGLTest : public RenderFixture
+    class LayerGLTest : public RenderSystemFixture
     {
     protected:
-        void SetUp() override
-        {
-            RenderFixture::SetUp();
-            if (IsSkipped())
-                return;
-            StartRenderSystem();
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            ClearWindow();
-        }
         void TearDown() override
         {
             ResetLayers();
-            RenderFixture::TearDown();
-        }
-
-        static void ClearWindow()
-        {
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
+            RenderSystemFixture::TearDown();
         }
 
         static void InitAll()

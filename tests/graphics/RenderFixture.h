@@ -3,6 +3,7 @@
 // working folder (the shaders and fonts are found by their relative asset paths), the
 // window's stored size equal to the test window's, and the log lines captured.
 #include "core/Log.h"
+#include "graphics/LineRender.h"
 #include "graphics/GraphicSys.h"
 #include "platform/WindowManager.h"
 #include "support/GLTestContext.h"
@@ -69,6 +70,30 @@ protected:
     static std::array<uint8_t, 4> WindowPixel(int x, int y) { return GLTestContext::ReadPixel(0, x, y); }
 
     std::filesystem::path mPreviousFolder;
+};
+
+// A RenderFixture with the render system's built-ins, alpha blending, an empty debug line
+// batch and a black window.
+class RenderSystemFixture : public RenderFixture
+{
+protected:
+    void SetUp() override
+    {
+        RenderFixture::SetUp();
+        if (IsSkipped())
+            return;
+        StartRenderSystem();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        GraphicSys::mLineRender->mCount = 0;
+        ClearWindow();
+    }
+
+    static void ClearWindow()
+    {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 };
 
 // Channel-wise comparison with a tolerance for the rasteriser's rounding.

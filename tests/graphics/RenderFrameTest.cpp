@@ -31,26 +31,16 @@ namespace
         std::string mLayerName;
     };
 
-    class RenderFrameTest : public RenderFixture
+    class RenderFrameTest : public RenderSystemFixture
     {
     protected:
-        void SetUp() override
-        {
-            RenderFixture::SetUp();
-            if (IsSkipped())
-                return;
-            StartRenderSystem();
-            GraphicSys::mLineRender->mCount = 0;
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
         void TearDown() override
         {
             for (GameObject* object : mObjects)
                 delete object;
             GraphicSys::DeleteRenderLayers();
             glDisable(GL_SCISSOR_TEST);
-            RenderFixture::TearDown();
+            RenderSystemFixture::TearDown();
         }
 
         Camera* AddCamera(const std::string& name, Viewport* viewport)
