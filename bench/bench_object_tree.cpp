@@ -5,6 +5,7 @@
 #include "core/Manager.h"
 #include "core/Transform2D.h"
 #include "data/Factory.h"
+#include "data/JsonFile.h"
 
 #include <chrono>
 #include <cstdio>
@@ -42,6 +43,11 @@ int main()
     {
         WriteLevel(path, objects);
         auto start = std::chrono::steady_clock::now();
+        Json::Value parsed;
+        JsonFile::Load(path, parsed, "Bench", "main");
+        const double parse = Milliseconds(start);
+
+        start = std::chrono::steady_clock::now();
         Factory::LoadObjects(path.c_str());
         const double load = Milliseconds(start);
 
@@ -64,8 +70,8 @@ int main()
         const double clear = Milliseconds(start);
         NextObjectId = 0;
 
-        std::printf("%5d objects: load %8.2f ms  frame walks %6.3f ms  save %7.2f ms  clear %7.2f ms\n",
-                    objects, load, frame, save, clear);
+        std::printf("%5d objects: parse alone %7.2f ms  load %8.2f ms  frame walks %6.3f ms  save %7.2f ms  clear %7.2f ms\n",
+                    objects, parse, load, frame, save, clear);
     }
     std::filesystem::remove(path);
     return 0;

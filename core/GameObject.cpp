@@ -507,6 +507,10 @@ bool GameObject::IdInUse(uint32_t id) const
         {
             const GameObject* object = stack.back();
             stack.pop_back();
+            // A killed object and its subtree give their ids up: the editor's redo brings
+            // an object back under its old id before the next refresh deletes the old one.
+            if (!object->mAlive)
+                continue;
             // Objects whose records are still being read hold provisional ids.
             if (object != this && object->mId == id && !object->mReadingRecord)
                 return true;

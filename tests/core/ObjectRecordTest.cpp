@@ -84,6 +84,23 @@ TEST_F(ObjectRecord, StoredIdHeldByAnotherLiveObjectIsReplaced)
     EXPECT_TRUE(IdsAreUnique(world));
 }
 
+TEST_F(ObjectRecord, IdOfAKilledObjectCanBeTakenBackBeforeTheRefresh)
+{
+    GameObject* world = MakeWorld();
+    GameObject* killed = world->AddChild("Killed");
+    const uint32_t killedId = killed->mId;
+    const uint32_t insideId = killed->AddChild("Inside")->mId;
+    Json::Value record;
+    killed->ToJson(record);
+    killed->mAlive = false;
+    GameObject* recreated = world->AddChild("");
+    recreated->FromJson(record, true);
+    EXPECT_EQ(recreated->mId, killedId);
+    EXPECT_EQ(recreated->mChildList.front()->mId, insideId);
+    Manager::Refresh();
+    EXPECT_EQ(Manager::FindObjectById(killedId), recreated);
+}
+
 TEST_F(ObjectRecord, ComponentsAreBuiltByNameReadAndThenInitialisedInRecordOrder)
 {
     GameObject* object = MakeWorld()->AddChild("O");
