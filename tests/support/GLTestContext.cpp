@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -11,6 +12,10 @@ namespace
 
     bool Create(int width, int height)
     {
+        // The software rasteriser's worker threads buy nothing for test-sized windows, and
+        // with every test in its own process running in parallel they crowd the machine
+        // (and the leak checker, which must stop every thread to scan).
+        setenv("LP_NUM_THREADS", "0", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         {
             std::printf("GL test context: %s\n", SDL_GetError());
