@@ -26,7 +26,7 @@ namespace
     // every level file in the Assets tree has.
     bool WriteRoot(const char* path, const Json::Value& root, const char* function)
     {
-        if (!FileSystem::WriteTextAtomically(path, root.toStyledString() + "\n"))
+        if (!FileSystem::WriteTextAtomically(path, JsonFile::ToText(root)))
         {
             Log::Error(kSource, function, std::string("error can't open file ") + path);
             return false;

@@ -46,9 +46,8 @@ namespace JsonFile
 
     std::string ToText(const Json::Value& value)
     {
-        Json::StreamWriterBuilder builder;
-        builder["commentStyle"] = "All";
-        return Json::writeString(builder, value) + "\n";
+        // The library's styled text (comments kept) already ends in a line end.
+        return value.toStyledString() + "\n";
     }
 
     bool Save(const std::string& path, const Json::Value& value, const std::string& source, const std::string& function)

@@ -13,8 +13,8 @@ namespace JsonFile
     // Parses text; false (and no log) when it is not well-formed.
     bool Parse(const std::string& text, Json::Value& out, std::string* errors = nullptr);
 
-    // The engine's written form: the library's styled output with comments kept,
-    // followed by one more line end.
+    // The engine's written form: the library's styled text (comments kept, ending in a
+    // line end) followed by one more line end.
     std::string ToText(const Json::Value& value);
 
     // Writes ToText(value) through a temporary file and a rename. Logs and returns false

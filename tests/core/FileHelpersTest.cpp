@@ -62,8 +62,8 @@ TEST(JsonFile, RoundTripEndsWithOneMoreLineEnd)
     value["Settings"]["ResWidth"] = 1280;
     ASSERT_TRUE(JsonFile::Save(folder.File("s.json"), value, "Test", "Save"));
     const std::string text = FileSystem::ReadText(folder.File("s.json")).value_or("");
-    EXPECT_EQ(text.back(), '\n');
-    EXPECT_NE(text.back(), '}');
+    ASSERT_GE(text.size(), 3u);
+    EXPECT_EQ(text.substr(text.size() - 3), "}\n\n");
     Json::Value back;
     ASSERT_TRUE(JsonFile::Load(folder.File("s.json"), back, "Test", "Load"));
     EXPECT_EQ(back, value);
