@@ -116,7 +116,7 @@ private:
     // its own line. Returns false in both cases.
     static bool ReadJson(const std::string& path, Json::Value& out, const std::string& function,
                          const std::string& openFailureText);
-    void LoadCategoryOnMainThread(AssetCategory category, const Json::Value& array);
+    void LoadCategoryOnMainThread(AssetCategory category, const Json::Value& array, bool presentFrames);
     void UploadQueuedTextures();
     // Appends an element to a category's array of the current level's asset list.
     bool AppendToLevelList(AssetCategory category, const Json::Value& element, const std::string& readFunction,

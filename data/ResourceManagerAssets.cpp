@@ -67,14 +67,16 @@ void ResourceManager::LoadAssetList(Loader loader, Json::Value array)
         (this->*loader)(array[i]);
 }
 
-void ResourceManager::LoadCategoryOnMainThread(AssetCategory category, const Json::Value& array)
+void ResourceManager::LoadCategoryOnMainThread(AssetCategory category, const Json::Value& array, bool presentFrames)
 {
-    RestartLoadingProgress(array.size());
+    if (presentFrames)
+        RestartLoadingProgress(array.size());
     const Loader loader = MainThreadLoaders[static_cast<int>(category)];
     for (Json::ArrayIndex i = 0; i < array.size(); ++i)
     {
         (this->*loader)(array[i]);
-        StepProgress();
+        if (presentFrames)
+            StepProgress();
     }
 }
 
@@ -91,6 +93,10 @@ void ResourceManager::LoadLvlAssets(const std::string& path)
 
     const bool threaded = Settings::Instance()->ThreadedAssetLoader;
     std::thread workers[WorkerCount];
+    // While loader threads run, the main thread draws no loading-screen frame: a frame
+    // walks the render-layer list and reads the level's draw limits, which the OtherAssets
+    // thread is filling. The screen shows its last frame until the threads have joined.
+    bool workersRunning = false;
     for (int c = 0; c < AssetCategoryCount; ++c)
     {
         const AssetCategory category = static_cast<AssetCategory>(c);
@@ -100,6 +106,7 @@ void ResourceManager::LoadLvlAssets(const std::string& path)
             try
             {
                 workers[c] = std::thread(&ResourceManager::LoadAssetList, this, WorkerLoaders[c], std::move(array));
+                workersRunning = true;
                 continue;
             }
             catch (const std::system_error& error)
@@ -110,13 +117,13 @@ void ResourceManager::LoadLvlAssets(const std::string& path)
                 array = CategoryArray(root, category, "LoadLvlAssets");
             }
         }
-        LoadCategoryOnMainThread(category, array);
+        LoadCategoryOnMainThread(category, array, !workersRunning);
     }
 
-    RestartLoadingProgress(4);
     for (std::thread& worker : workers)
         if (worker.joinable())
             worker.join();
+    RestartLoadingProgress(4);
     StepProgress();
     UploadQueuedTextures();
     StepProgress();

@@ -16,6 +16,7 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace
@@ -36,6 +37,9 @@ namespace
 
 LevelHarness::LevelHarness(const std::string& fixture)
 {
+    // The software GL driver's own worker threads are not instrumented: under
+    // ThreadSanitizer they would report the driver's races, not ours.
+    setenv("LP_NUM_THREADS", "0", 0);
     const std::filesystem::path source = DORVEL_SOURCE_DIR;
     if (fixture == RepositoryData)
         mFolder.CopyFrom(source / "Assets", "Assets");
