@@ -9,6 +9,7 @@
 #include "data/JsonFile.h"
 #include "data/ResourceManager.h"
 #include "graphics/GraphicSys.h"
+#include "graphics/SpineSource.h"
 #include "level/LevelHarness.h"
 #include "level/LogCapture.h"
 #include "platform/NewAudioManager.h"
@@ -91,6 +92,19 @@ TEST_F(LevelRunTest, ALevelLoadsDrawsAndUpdates)
     EXPECT_TRUE(harness.SaveScreenshot((harness.Folder().Path() / "alpha.png").string()));
     harness.Stop();
     EXPECT_EQ(TestProbe::sAlive, 0);
+}
+
+// The probe starts inside a large trigger of its own collision group.
+TEST_F(LevelRunTest, CollisionsReachScriptsAndSkeletonsLoad)
+{
+    LevelHarness harness("basic");
+    ASSERT_TRUE(harness.Start());
+    EXPECT_TRUE(GraphicSys::mSpineSources.count("tiny"));
+    EXPECT_EQ(ResourceManager::Instance()->mCurrentAssets[static_cast<int>(AssetCategory::Spine)].at("Assets\\SpineAtlas\\tiny.atlas"),
+              "Assets/SpineAtlas/tiny.json");
+    harness.RunFrames(3);
+    EXPECT_EQ(TestProbe::sCollisionsStarted, 1);
+    EXPECT_EQ(mLog.Count("tiny"), 0);
 }
 
 TEST_F(LevelRunTest, ARestartBringsTheLevelBackToItsFirstState)
