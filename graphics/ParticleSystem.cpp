@@ -274,7 +274,7 @@ void ParticleSystem::Draw()
         glBindTexture(GL_TEXTURE_2D, mTexture->mTexture->mTextureId);
     if (mProgram != nullptr)
     {
-        mProgram->SetInt("ourTexture", 0);
+        SpriteComponent::UseTextureUnitZero(*mProgram, "ourTexture");
         mProgram->SetMat4("mtxUV", mUVMatrix);
     }
     glBlendFunc(mBlendState.mSource, mBlendState.mDestination);

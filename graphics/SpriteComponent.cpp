@@ -7,6 +7,7 @@
 #include "data/JsonHelpers.h"
 #include "data/LvlSettings.h"
 #include "graphics/BlendState.h"
+#include "graphics/DrawUniforms.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/Model.h"
 #include "graphics/Shader.h"
@@ -17,6 +18,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <cmath>
 
 DORVEL_REGISTER_COMPONENT(SpriteComponent, Component)
@@ -93,6 +96,15 @@ bool SpriteComponent::HasDefaultZAndLayer() const
     return mZ == model.mZ && mRenderLayer == model.mRenderLayer;
 }
 
+void SpriteComponent::UseTextureUnitZero(Shader& program, const char* sampler)
+{
+    // Keyed by GL name and sampler: a deleted program's name may come back for a new one,
+    // whose samplers GL starts at unit 0 anyway.
+    static std::set<std::pair<GLuint, std::string>> done;
+    if (done.emplace(program.GetProgram(), sampler).second)
+        program.SetInt(sampler, 0);
+}
+
 SpriteComponent& SpriteComponent::Template()
 {
     static SpriteComponent sprite;
@@ -135,10 +147,12 @@ void SpriteComponent::Draw()
     }
     if (mProgram != nullptr)
     {
-        mProgram->SetInt("ourTexture", 0);
-        mProgram->SetMat4("mtxModel", GetModelMatrix());
-        mProgram->SetColor("modColor", mColor);
-        mProgram->SetMat4("mtxUV", mUVMatrix);
+        UseTextureUnitZero(*mProgram, "ourTexture");
+        const DrawUniforms& uniforms = DrawUniforms::Of(*mProgram);
+        const glm::mat4 model = GetModelMatrix();
+        glUniformMatrix4fv(uniforms.mModel, 1, GL_FALSE, &model[0][0]);
+        uniforms.SetColor(*mProgram, mColor);
+        glUniformMatrix4fv(uniforms.mUV, 1, GL_FALSE, &mUVMatrix[0][0]);
     }
     if (mMesh != nullptr)
         mMesh->Draw(6);

@@ -19,6 +19,7 @@
 
 struct BlendState;
 struct SpriteRect;
+class Shader;
 class Transform2D;
 
 class SpriteComponent : public Component, public IDrawable
@@ -68,6 +69,11 @@ class SpriteComponent : public Component, public IDrawable
     // rectangle registered with '\\' (the registry's form of paths), so older data that
     // spelled a built-in path with forward slashes still shows its image.
     static const SpriteRect* FindSpriteRect(const std::string& name);
+
+    // Points the program's sampler uniform at texture unit 0, once per program: every
+    // drawable samples unit 0, and re-setting a sampler for each of thousands of draws costs
+    // the software renderer more than the draws themselves.
+    static void UseTextureUnitZero(Shader& program, const char* sampler);
 
     // The template sprite of the editor's "Sprite Component" window: it has no owner and
     // belongs to no layer; new sprites take their depth and layer from it.

@@ -130,7 +130,9 @@ TEST_F(ParticlePoolTest, ABurstSpawnsItsWholeCount)
         system->Burst();
         EXPECT_EQ(system->LiveCount(), c.live);
         if (!c.infinite)
+        {
             EXPECT_EQ(system->mRemaining, 0);
+        }
     }
 }
 
@@ -224,7 +226,9 @@ TEST_F(ParticlePoolTest, SpawnShapesPlaceParticlesAlongTheCorner)
             const glm::vec2 offset = particle->mPosition - glm::vec2(1, 1);
             EXPECT_TRUE(offset.x >= 0 && offset.x <= 4 && offset.y >= 0 && offset.y <= 2);
             if (shape == 1)
+            {
                 EXPECT_NEAR(offset.y, offset.x / 2, 1e-5f);
+            }
         }
     }
 }
