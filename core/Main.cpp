@@ -38,6 +38,7 @@ namespace
     // Releases what start-up had brought up when it cannot go on to the first level.
     void AbandonStartUp()
     {
+        GraphicSys::ReleaseBuiltIns();
         WindowManager::Instance()->DestroyRenderWindow();
         CloseController();
         SDL_Quit();
@@ -95,6 +96,9 @@ namespace Dorvelhaven
         FreeLevel();
         FreeResources();
         loop.DestroyState();
+        // The renderer's built-in programs and meshes go while their GL context is still
+        // current; at process exit there is none left to delete them in.
+        GraphicSys::ReleaseBuiltIns();
         WindowManager::Instance()->DestroyRenderWindow();
         CloseController();
         SDL_Quit();

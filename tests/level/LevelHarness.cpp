@@ -17,11 +17,25 @@
 #pragma GCC diagnostic pop
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 
 namespace
 {
     const char* const EngineDataFolders[] = {"Assets/Shaders", "Assets/Sprites", "Assets/Fonts"};
+
+    // Shutdown unloads the GL driver and the X libraries with SDL, and with them the globals
+    // through which they still reach what they allocated once; the leak checker would then
+    // report those blocks from an unknown module. Kept loaded, the blocks stay reachable.
+    void KeepGLDriverLoaded()
+    {
+        const char* const libraries[] = {"libGLX_mesa.so.0", "libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                                         "libglapi.so.0", "libGLdispatch.so.0", "libX11.so.6", "libXext.so.6",
+                                         "libXcursor.so.1", "libXi.so.6", "libXrandr.so.2", "libXinerama.so.1",
+                                         "libXss.so.1", "libXxf86vm.so.1"};
+        for (const char* library : libraries)
+            dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    }
 
     void PushKey(Uint32 type, SDL_Keycode key)
     {
@@ -40,6 +54,7 @@ LevelHarness::LevelHarness(const std::string& fixture)
     // The software GL driver's own worker threads are not instrumented: under
     // ThreadSanitizer they would report the driver's races, not ours.
     setenv("LP_NUM_THREADS", "0", 0);
+    KeepGLDriverLoaded();
     const std::filesystem::path source = DORVEL_SOURCE_DIR;
     if (fixture == RepositoryData)
         mFolder.CopyFrom(source / "Assets", "Assets");
