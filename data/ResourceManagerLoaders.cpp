@@ -42,6 +42,17 @@ namespace
         return true;
     }
 
+    // The asset an entry names, when it is to be loaded: false for a malformed entry (one
+    // log line) and for an asset that counts as loaded already.
+    bool EntryToLoad(const ResourceManager& resources, const Json::Value& entry, AssetCategory category,
+                     const std::string& function, std::string& fullpath, std::string& key)
+    {
+        if (!ReadFullPath(entry, function, fullpath))
+            return false;
+        key = ResourceManager::AssetKey(fullpath);
+        return !resources.IsAssetLoaded(key, category);
+    }
+
     // The "fullpath" of one member object of an other-assets file; false with one line when
     // the member is no object holding a string "fullpath".
     bool MemberPath(const Json::Value& member, const char* memberName, const std::string& function, std::string& out)
@@ -87,11 +98,8 @@ namespace
 
 void ResourceManager::LoadAudio(const Json::Value& entry)
 {
-    std::string fullpath;
-    if (!ReadFullPath(entry, "LoadAudio", fullpath))
-        return;
-    const std::string key = AssetKey(fullpath);
-    if (IsAssetLoaded(key, AssetCategory::Audio))
+    std::string fullpath, key;
+    if (!EntryToLoad(*this, entry, AssetCategory::Audio, "LoadAudio", fullpath, key))
         return;
     Load2DSounds(fullpath.c_str());
     Record(AssetCategory::Audio, key, TextOf(entry["meta"]));
@@ -99,11 +107,8 @@ void ResourceManager::LoadAudio(const Json::Value& entry)
 
 void ResourceManager::LoadOtherAssets(const Json::Value& entry)
 {
-    std::string fullpath;
-    if (!ReadFullPath(entry, "LoadOtherAssets", fullpath))
-        return;
-    const std::string key = AssetKey(fullpath);
-    if (IsAssetLoaded(key, AssetCategory::OtherAssets))
+    std::string fullpath, key;
+    if (!EntryToLoad(*this, entry, AssetCategory::OtherAssets, "LoadOtherAssets", fullpath, key))
         return;
     Json::Value root;
     if (!ReadJson(fullpath, root, "LoadAtlas", "error can't open file "))
@@ -137,11 +142,8 @@ void ResourceManager::LoadLvlSettings(const Json::Value& member)
 
 void ResourceManager::LoadArchetype(const Json::Value& entry)
 {
-    std::string fullpath;
-    if (!ReadFullPath(entry, "LoadArchetype", fullpath))
-        return;
-    const std::string key = AssetKey(fullpath);
-    if (IsAssetLoaded(key, AssetCategory::Archetype))
+    std::string fullpath, key;
+    if (!EntryToLoad(*this, entry, AssetCategory::Archetype, "LoadArchetype", fullpath, key))
         return;
     const std::string name = FilePath(fullpath).mName;
     Archetype* archetype = RegisterArchetype(name);
@@ -155,11 +157,8 @@ void ResourceManager::LoadArchetype(const Json::Value& entry)
 
 void ResourceManager::LoadAnimationAsset(const Json::Value& entry)
 {
-    std::string fullpath;
-    if (!ReadFullPath(entry, "LoadAnimationAsset", fullpath))
-        return;
-    const std::string key = AssetKey(fullpath);
-    if (IsAssetLoaded(key, AssetCategory::Animations))
+    std::string fullpath, key;
+    if (!EntryToLoad(*this, entry, AssetCategory::Animations, "LoadAnimationAsset", fullpath, key))
         return;
     GraphicSys::LoadAnimation(fullpath);
     Record(AssetCategory::Animations, key, TextOf(entry["meta"]));
@@ -177,11 +176,8 @@ void ResourceManager::LoadTextureThreaded(const Json::Value& entry)
 
 void ResourceManager::LoadTextureEntry(const Json::Value& entry, bool deferred)
 {
-    std::string fullpath;
-    if (!ReadFullPath(entry, deferred ? "LoadTextureThreaded" : "LoadTexture", fullpath))
-        return;
-    const std::string key = AssetKey(fullpath);
-    if (IsAssetLoaded(key, AssetCategory::Textures))
+    std::string fullpath, key;
+    if (!EntryToLoad(*this, entry, AssetCategory::Textures, deferred ? "LoadTextureThreaded" : "LoadTexture", fullpath, key))
         return;
     // An entry without a "meta" names no description, so it is a plain texture like one
     // whose meta is empty.
@@ -200,11 +196,8 @@ void ResourceManager::LoadTextureEntry(const Json::Value& entry, bool deferred)
 
 void ResourceManager::LoadSpine(const Json::Value& entry)
 {
-    std::string fullpath;
-    if (!ReadFullPath(entry, "LoadSpine", fullpath))
-        return;
-    const std::string key = AssetKey(fullpath);
-    if (IsAssetLoaded(key, AssetCategory::Spine))
+    std::string fullpath, key;
+    if (!EntryToLoad(*this, entry, AssetCategory::Spine, "LoadSpine", fullpath, key))
         return;
     const std::string skeleton = TextOf(entry["meta"]);
     GraphicSys::AddSpineSource(FilePath(fullpath).mName, fullpath, skeleton);
