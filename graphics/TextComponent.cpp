@@ -8,6 +8,7 @@
 #include "graphics/GraphicSys.h"
 #include "graphics/Model.h"
 #include "graphics/Shader.h"
+#include "graphics/SpriteComponent.h"
 
 #include <GL/glew.h>
 
@@ -115,7 +116,7 @@ void TextComponent::Draw()
     mProgram->SetColor("textColor", mColor);
     const TransformData world = mTransform == nullptr ? TransformData() : mTransform->mWorldTransform;
     mProgram->SetMat4("mtxModel", world.GetModelMatrix(false, false));
-    mProgram->SetInt("text", 0);
+    SpriteComponent::UseTextureUnitZero(*mProgram, "text");
 
     float pen = 0.0f;
     for (uint32_t codePoint : Font::DecodeUtf8(mTexts[language]))
