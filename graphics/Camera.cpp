@@ -44,6 +44,9 @@ void Camera::Init()
 {
     if (mOwnerObj == nullptr)
         return;
+    // A camera initialised again (its object's components reloaded) is already listed.
+    if (std::find(CameraList.begin(), CameraList.end(), this) != CameraList.end())
+        return;
     if (FindByName(mOwnerObj->mName, true) != nullptr)
     {
         Log::Error("Camera", "Init", "a camera already exists with this name. (" + mOwnerObj->mName + ")");

@@ -67,8 +67,7 @@ ParticleSystem::~ParticleSystem()
 {
     mLive.clear();
     mFree.clear();
-    if (mOwnerObj != nullptr)
-        UnregisterFromLayer();
+    UnregisterFromLayer();
 }
 
 void ParticleSystem::Init()
