@@ -70,10 +70,11 @@ void AudioEmitter::Update()
 
 float AudioEmitter::VolumeAt(float distance) const
 {
-    if (distance < minDistance)
-        return 1.0f;
+    // Beyond the outer radius is silent even when the radii were entered the wrong way round.
     if (distance > maxDistance)
         return 0.0f;
+    if (distance < minDistance)
+        return 1.0f;
     // Equal radii leave no ramp between them: full volume up to the radius, silence past it.
     if (maxDistance <= minDistance)
         return distance <= minDistance ? 1.0f : 0.0f;

@@ -187,6 +187,12 @@ TEST_F(SoundComponents, EmitterVolumeFallsOffBetweenTheRadii)
     emitter.minDistance = emitter.maxDistance = 3.0f;
     EXPECT_FLOAT_EQ(emitter.VolumeAt(3.0f), 1.0f) << "equal radii must not divide by zero";
     EXPECT_FLOAT_EQ(emitter.VolumeAt(3.5f), 0.0f);
+
+    // Radii the wrong way round: past the outer one it is silent, inside the inner one too.
+    emitter.minDistance = 6.0f;
+    emitter.maxDistance = 2.0f;
+    EXPECT_FLOAT_EQ(emitter.VolumeAt(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(emitter.VolumeAt(4.0f), 0.0f);
 }
 
 TEST_F(SoundComponents, EmitterFollowsTheListenerOnceMarkersAndListenerAreKnown)
