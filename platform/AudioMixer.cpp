@@ -9,6 +9,17 @@
 namespace
 {
     constexpr float MinimumPitch = 0.01f;
+    constexpr float MaximumPitch = 100.0f;
+
+    // The rate the channel is stepped at. A pitch a script computed as NaN or infinity
+    // would leave the position unusable and the audio thread spinning, so it plays as
+    // recorded instead; other values are kept within a range the stepping handles.
+    double PlaybackRate(const ChannelState& channel)
+    {
+        if (std::isnan(channel.pitch))
+            return 1.0;
+        return std::clamp(channel.pitch, MinimumPitch, MaximumPitch);
+    }
 }
 
 AudioMixer::AudioMixer(int channelCount) : mChannels(static_cast<size_t>(std::max(channelCount, 1)))
@@ -183,7 +194,7 @@ void AudioMixer::MixChannel(ChannelState& channel, float gain, float* out, int f
 {
     const float* samples = channel.clip->Samples();
     const int length = channel.clip->FrameCount();
-    const double pitch = std::max(channel.pitch, MinimumPitch);
+    const double pitch = PlaybackRate(channel);
     int done = 0;
     while (done < frames)
     {
@@ -241,7 +252,7 @@ void AudioMixer::MixChannel(ChannelState& channel, float gain, float* out, int f
 
 void AudioMixer::AdvanceChannel(ChannelState& channel, int frames)
 {
-    channel.position += std::max(channel.pitch, MinimumPitch) * static_cast<double>(frames);
+    channel.position += PlaybackRate(channel) * static_cast<double>(frames);
     WrapAtEnd(channel);
 }
 
@@ -256,7 +267,10 @@ void AudioMixer::Mix(float* out, int frames)
         const GroupMix& group = mGroupMix[static_cast<size_t>(channel.group)];
         if (channel.paused || group.paused)
             continue;
-        const float gain = channel.muted ? 0.0f : channel.volume * group.gain;
+        float gain = channel.muted ? 0.0f : channel.volume * group.gain;
+        // A NaN or infinite volume would reach the device as garbage; it plays silently.
+        if (!std::isfinite(gain))
+            gain = 0.0f;
         MixChannel(channel, gain, out, frames);
     }
     for (int i = 0; i < 2 * frames; ++i)

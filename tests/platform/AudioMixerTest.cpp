@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace
@@ -212,4 +214,28 @@ TEST(AudioMixer, SummedOutputIsLimitedToFullScale)
     mixer.Start(&clip, AudioMixer::MasterGroup, false);
     mixer.Start(&clip, AudioMixer::MasterGroup, false);
     EXPECT_EQ(MixLeft(mixer, 1), (std::vector<float>{1.0f}));
+}
+
+TEST(AudioMixer, UnusablePitchOrVolumeNeitherHangsNorReachesTheOutput)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const SoundClip clip = MakeClip({0.1f, 0.2f, 0.3f, 0.4f});
+    for (float pitch : {nan, infinity, -infinity})
+    {
+        SCOPED_TRACE(pitch);
+        AudioMixer mixer(4);
+        const ChannelKey key = mixer.Start(&clip, AudioMixer::MasterGroup, false);
+        mixer.Find(key)->pitch = pitch;
+        mixer.Find(key)->loopsLeft = 3;
+        for (float sample : MixLeft(mixer, 8))
+            EXPECT_TRUE(std::isfinite(sample));
+        mixer.Advance(100000);
+        EXPECT_EQ(mixer.Find(key), nullptr) << "the sound still ends";
+    }
+
+    AudioMixer mixer(4);
+    const ChannelKey key = mixer.Start(&clip, AudioMixer::MasterGroup, false);
+    mixer.Find(key)->volume = nan;
+    EXPECT_EQ(MixLeft(mixer, 2), (std::vector<float>{0.0f, 0.0f}));
 }
