@@ -4,7 +4,6 @@
 #include "core/GameObject.h"
 #include "core/Main.h"
 #include "core/Manager.h"
-#include "core/Script.h"
 #include "core/Transform2D.h"
 #include "data/JsonFile.h"
 #include "data/ResourceManager.h"
@@ -12,40 +11,12 @@
 #include "graphics/SpineSource.h"
 #include "level/LevelHarness.h"
 #include "level/LogCapture.h"
+#include "level/TestProbe.h"
 #include "platform/NewAudioManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
-// A script that counts its updates and walks its object one unit to the right per update,
-// so a test sees both that objects run and where a restart puts them back.
-class TestProbe : public Script
-{
-    DORVEL_COMPONENT(TestProbe)
-
-    TestProbe() { ++sAlive; }
-    ~TestProbe() override { --sAlive; }
-    void Initialize() override {}
-    void Update() override
-    {
-        ++sUpdates;
-        if (sRequestRestart)
-        {
-            RestartLevel = true;
-            sRequestRestart = false;
-        }
-        if (Transform2D* transform = mOwnerObj->GetComponent<Transform2D>())
-            transform->mLocalTransform.mPosition.x += 1.0f;
-    }
-    void OnCollisionStarted(const EventSystem::CollisionEvent*) override { ++sCollisionsStarted; }
-
-    static inline int sAlive = 0;
-    static inline int sUpdates = 0;
-    static inline int sCollisionsStarted = 0;
-    static inline bool sRequestRestart = false;
-};
-DORVEL_REGISTER_COMPONENT(TestProbe, Script)
 
 namespace
 {
@@ -64,7 +35,7 @@ namespace
     class LevelRunTest : public ::testing::Test
     {
     protected:
-        void SetUp() override { TestProbe::sUpdates = TestProbe::sCollisionsStarted = 0; }
+        void SetUp() override { TestProbe::Reset(); }
         LogCapture mLog;
     };
 }
@@ -167,7 +138,7 @@ TEST_F(LevelRunTest, ShutdownWritesTheSettingsAndTheLevelList)
     Json::Value levels;
     ASSERT_TRUE(JsonFile::Parse(harness.Folder().Read("Assets/Levels/Levels.json"), levels));
     EXPECT_EQ(levels["FirstLevel"].asInt(), 2);   // the level "Logos"
-    ASSERT_EQ(levels["Levels"].size(), 3u);
+    ASSERT_EQ(levels["Levels"].size(), 4u);
     EXPECT_EQ(levels["Levels"][1]["Objects"].asString(), "Assets\\Levels\\Beta.json");
 
     Json::Value settings;
