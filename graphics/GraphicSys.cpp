@@ -517,6 +517,8 @@ void GraphicSys::DrawDebugLines(const glm::mat4& viewProjection)
 {
     if (mLineRender == nullptr)
         return;
+    // The lines blend as the colour they carry, whatever the last drawable left.
+    BlendState{}.Apply();
     mLineRender->mProgram->Use();
     mLineRender->mProgram->SetMat4("proj", viewProjection);
     mLineRender->Draw();

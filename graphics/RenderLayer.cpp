@@ -1,6 +1,7 @@
 #include "graphics/RenderLayer.h"
 
 #include "core/Log.h"
+#include "graphics/BlendState.h"
 #include "data/JsonHelpers.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/IDrawable.h"
@@ -166,7 +167,7 @@ void RenderLayer::Composite(RenderLayer& source)
     {
         glBindFramebuffer(GL_FRAMEBUFFER, source.mFramebufferB);
         ClearBound();
-        glBlendFunc(GL_ONE, GL_ZERO);
+        BlendState{GL_ONE, GL_ZERO, GL_FUNC_ADD}.Apply();
         source.mTargetA.Bind();
         program.Use();
         program.SetInt("ourTexture", 0);
@@ -181,10 +182,13 @@ void RenderLayer::Composite(RenderLayer& source)
         source.mTargetB.Bind();
         program.SetVec2("dir", {0.0f, 1.0f});
         source.mScreenQuad.Draw(6);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        BlendState{}.Apply();
         CheckGLError();
         return;
     }
+    // Plain alpha blending, not whatever the last drawable left (an additive particle
+    // system at the front would otherwise add the whole picture onto the screen).
+    BlendState{}.Apply();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     source.mTargetA.Bind();
     program.Use();

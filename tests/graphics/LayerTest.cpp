@@ -364,6 +364,29 @@ TEST_F(LayerGLTest, BlurRangeSoftensEdgesThroughTwoPasses)
     EXPECT_EQ(BoundFramebuffer(), 0);
 }
 
+TEST_F(LayerGLTest, TheCompositeBlendsAlphaWhateverTheLastDrawableLeft)
+{
+    // Green behind the range; the range holds red on its left half.
+    AddLayer("Sky", 10.0f);
+    FakeDrawable sky("sky", 0);
+    sky.Paint(Color(0, 1, 0, 1), {0, 0, Width, Height});
+    sky.SetRenderLayer("Sky");
+    MakeFadeRange("FadeOut", Color(0, 0, 1, 1));
+    GraphicSys::FindRenderLayer("Sky")->InitGL();
+    SetFade("FadeOut", 0.0f);
+    // An additive drawable (a spark system) is the last one the closing layer draws.
+    class Additive : public FakeDrawable
+    {
+    public:
+        Additive() : FakeDrawable("sparks", 0) {}
+        void Draw() override { glBlendFunc(GL_ONE, GL_ONE); }
+    } sparks;
+    sparks.SetRenderLayer("Front");
+    GraphicSys::DrawLayers(glm::mat4(1.0f));
+    EXPECT_TRUE(NearColor(WindowPixel(5, 5), 255, 0, 0));
+    EXPECT_TRUE(NearColor(WindowPixel(50, 5), 0, 255, 0));
+}
+
 TEST_F(LayerGLTest, SourceWithRenderToTextureOffDrawsTheRangeDirectly)
 {
     MakeFadeRange("FadeOut", Color(0, 0, 1, 1));
