@@ -129,7 +129,7 @@ void RenderLayer::FreeTargets()
 
 void RenderLayer::Draw(const glm::mat4& viewProjection)
 {
-    if (mRenderToTextureActive && mFirstRenderLayer && GraphicSys::RenderToTextureEnabled && HasGLObjects())
+    if (OpensRange())
     {
         // A layer made the opening one in the editor gets its targets on first use.
         if (!HasTargets())
@@ -157,6 +157,14 @@ void RenderLayer::Draw(const glm::mat4& viewProjection)
     if (source == nullptr || !source->mRenderToTextureActive || !source->mRangeOpen || source->mShader == nullptr)
         return;
     Composite(*source);
+}
+
+bool RenderLayer::OpensRange() const
+{
+    // Only the source's target is ever composited: a range opened by any other layer, or
+    // by one without a program, would take everything drawn after it off the screen.
+    return mRenderToTextureActive && mFirstRenderLayer && GraphicSys::RenderToTextureEnabled && HasGLObjects() &&
+           GraphicSys::RenderToTextureSource == this && mShader != nullptr;
 }
 
 void RenderLayer::Composite(RenderLayer& source)

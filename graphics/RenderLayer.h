@@ -98,6 +98,9 @@ public:
     GLuint mFramebufferB = 0;
 
 private:
+    // Whether Draw opens a range: this layer is the render-to-texture source and can be
+    // composited (it has its GL objects and a program).
+    bool OpensRange() const;
     void CreateTarget(GLuint framebuffer, Texture& target, const char* incompleteText);
     void CreateScreenQuad();
     void Composite(RenderLayer& source);

@@ -387,6 +387,21 @@ TEST_F(LayerGLTest, TheCompositeBlendsAlphaWhateverTheLastDrawableLeft)
     EXPECT_TRUE(NearColor(WindowPixel(50, 5), 0, 255, 0));
 }
 
+TEST_F(LayerGLTest, AnOpeningLayerThatIsNotTheSourceDrawsToTheScreen)
+{
+    // A file marks two layers as opening; the source is the later one in list order.
+    AddLayer("Stray", 8.0f, "FadeOut", true, true, false);
+    FakeDrawable stray("stray", 0);
+    stray.Paint(Color(0, 1, 0, 1), {Width / 2, 0, Width / 2, Height});
+    stray.SetRenderLayer("Stray");
+    MakeFadeRange("FadeOut", Color(0, 0, 1, 1));
+    ASSERT_EQ(GraphicSys::RenderToTextureSource, GraphicSys::FindRenderLayer("Back"));
+    SetFade("FadeOut", 0.0f);
+    GraphicSys::DrawLayers(glm::mat4(1.0f));
+    EXPECT_TRUE(NearColor(WindowPixel(5, 5), 255, 0, 0));
+    EXPECT_TRUE(NearColor(WindowPixel(50, 5), 0, 255, 0));
+}
+
 TEST_F(LayerGLTest, SourceWithRenderToTextureOffDrawsTheRangeDirectly)
 {
     MakeFadeRange("FadeOut", Color(0, 0, 1, 1));
