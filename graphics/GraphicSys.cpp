@@ -391,9 +391,17 @@ void GraphicSys::LoadRenderLayers(const std::string& path)
     }
     const Json::Value& layers = JsonMember(root, "RenderLayer");
     if (!layers.isArray())
+    {
+        Log::Error("GraphicSys", "LoadRenderLayers", "no \"RenderLayer\" array in " + path);
         return;
+    }
     for (const Json::Value& element : layers)
     {
+        if (!element.isObject())
+        {
+            Log::Error("GraphicSys", "LoadRenderLayers", "a render layer that is no object is skipped in " + path);
+            continue;
+        }
         std::string name, shaderType;
         float layer = 0.0f, blurRadius = 0.0f;
         bool locked = false, visible = false, renderToTexture = false, first = false, last = false;
@@ -419,7 +427,7 @@ void GraphicSys::SaveRenderLayer(const std::string& path)
     for (size_t i = 0; i < mRenderLayers.size(); ++i)
         mRenderLayers[i]->ToJson(root, int(i));
     if (!FileSystem::WriteTextAtomically(path, JsonFile::ToText(root)))
-        Log::Line("ERROR: in file GraphicSys in function SaveRenderLayer: error can't open file " + path);
+        Log::Line("ERROR: in file GraphicSys in function SaveRenderLayer: error can't open file ");
 }
 
 void GraphicSys::ResizeRenderTargets()

@@ -199,19 +199,37 @@ TEST_F(LayerTest, BadRenderLayersFilesAddNothing)
     TempFolder folder;
     const std::string missing = folder.File("Missing_RL.json");
     const std::string broken = folder.File("Broken_RL.json");
+    const std::string noArray = folder.File("NoArray_RL.json");
     const std::string wrongTypes = folder.File("Typed_RL.json");
     std::ofstream(broken) << "{\"RenderLayer\": [";
+    std::ofstream(noArray) << R"({"RenderLayer": 5})";
     std::ofstream(wrongTypes) << R"({"RenderLayer": [{"mName": 3, "mLayer": "far", "mColor": [1], "mVisible": {}}, 7]})";
     LogCapture log;
     GraphicSys::LoadRenderLayers(missing);
     GraphicSys::LoadRenderLayers(broken);
+    GraphicSys::LoadRenderLayers(noArray);
     EXPECT_TRUE(GraphicSys::mRenderLayers.empty());
     EXPECT_EQ(log.Count("ERROR: in file GraphicSyst in function LoadRenderLayers: error can't open file " + missing), 1);
     EXPECT_EQ(log.Count("ERROR: in file GraphicSys in function LoadRenderLayers: malformed render-layers file " + broken), 1);
-    // Wrongly typed values read as absent ones instead of stopping the program.
+    EXPECT_EQ(log.Count("no \"RenderLayer\" array in " + noArray), 1);
+    // Wrongly typed values read as absent ones instead of stopping the program; an element
+    // that is no object at all is skipped with its line.
     GraphicSys::LoadRenderLayers(wrongTypes);
-    ASSERT_EQ(GraphicSys::mRenderLayers.size(), 2u);
+    ASSERT_EQ(LayerNames(), (std::vector<std::string>{"3"}));
     EXPECT_EQ(GraphicSys::mRenderLayers[0]->mLayer, 0.0f);
+    EXPECT_EQ(log.Count("a render layer that is no object is skipped in " + wrongTypes), 1);
+}
+
+TEST_F(LayerTest, ASaveThatCannotBeWrittenSaysSo)
+{
+    TempFolder folder;
+    AddLayer("Default", 0.0f);
+    LogCapture log;
+    // A folder holds the file's name: the finished file cannot take its place.
+    const std::string taken = folder.File("Taken_RL.json");
+    std::filesystem::create_directory(taken);
+    GraphicSys::SaveRenderLayer(taken);
+    EXPECT_EQ(log.mLines, (std::vector<std::string>{"ERROR: in file GraphicSys in function SaveRenderLayer: error can't open file "}));
 }
 
 TEST_F(LayerTest, LongNamesFromFilesStayInsideTheNameBuffer)
