@@ -8,14 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace
 {
-    struct Entry
-    {
-        Bounds bounds;
-        uint32_t index;
-    };
+    using Entry = SweepEntry;
 
     // Widening that keeps rounding from separating shapes the exact tests call touching.
     constexpr float kSlack = 1e-4f;
@@ -160,53 +157,220 @@ Bounds ColliderBounds(const ColliderComponent* collider)
     return {centre.x, centre.y, centre.x - 1.0f, centre.y - 1.0f};
 }
 
+namespace
+{
+    // The sweep itself: the candidates of first against second into out, with the sorted
+    // entries of both lists left in a and b (b stays empty with sameList).
+    void Sweep(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
+               bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
+               std::vector<IndexPair>& out, SweepOrder* firstOrder, SweepOrder* secondOrder, std::vector<Entry>& a,
+               std::vector<Entry>& b)
+    {
+        out.clear();
+        b.clear();
+        SortedEntries(first, firstOrder, a);
+        if (sameList)
+        {
+            for (std::size_t i = 0; i < a.size(); ++i)
+            {
+                for (std::size_t k = i + 1; k < a.size() && a[k].bounds.minX <= a[i].bounds.maxX; ++k)
+                {
+                    if (OverlapY(a[i].bounds, a[k].bounds))
+                        out.emplace_back(std::min(a[i].index, a[k].index), std::max(a[i].index, a[k].index));
+                }
+            }
+        }
+        else
+        {
+            SortedEntries(second, secondOrder, b);
+            std::size_t ia = 0, ib = 0;
+            while (ia < a.size() && ib < b.size())
+            {
+                if (a[ia].bounds.minX < b[ib].bounds.minX)
+                {
+                    for (std::size_t k = ib; k < b.size() && b[k].bounds.minX <= a[ia].bounds.maxX; ++k)
+                    {
+                        if (OverlapY(a[ia].bounds, b[k].bounds))
+                            out.emplace_back(a[ia].index, b[k].index);
+                    }
+                    ++ia;
+                }
+                else
+                {
+                    for (std::size_t k = ia; k < a.size() && a[k].bounds.minX <= b[ib].bounds.maxX; ++k)
+                    {
+                        if (OverlapY(a[k].bounds, b[ib].bounds))
+                            out.emplace_back(a[k].index, b[ib].index);
+                    }
+                    ++ib;
+                }
+            }
+        }
+        if (!previousPairs.empty())
+            AddPreviousPairs(first, second, sameList, previousPairs, slotCount, out);
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+
+    bool Overlap(const Bounds& a, const Bounds& b)
+    {
+        return a.minX <= b.maxX && b.minX <= a.maxX && OverlapY(a, b);
+    }
+
+    bool SameBounds(const Bounds& a, const Bounds& b)
+    {
+        return a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
+    }
+
+    // Bounds that overlap nothing, for empty slots.
+    constexpr Bounds kNoBounds{1.0f, 1.0f, 0.0f, 0.0f};
+
+    // The current bounds of every entry by index, and the widest of them.
+    float BoundsByIndex(const std::vector<ColliderComponent*>& list, const std::vector<Entry>& sorted,
+                        std::vector<Bounds>& out)
+    {
+        out.assign(list.size(), kNoBounds);
+        float widest = 0.0f;
+        for (const Entry& entry : sorted)
+        {
+            out[entry.index] = entry.bounds;
+            widest = std::max(widest, entry.bounds.maxX - entry.bounds.minX);
+        }
+        return widest;
+    }
+
+}
+
 void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
                     bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
                     std::vector<IndexPair>& out, SweepOrder* firstOrder, SweepOrder* secondOrder)
 {
-    out.clear();
     // Kept between calls to spare the allocations of every pass (main thread only).
     static std::vector<Entry> a, b;
-    SortedEntries(first, firstOrder, a);
-    if (sameList)
+    Sweep(first, second, sameList, previousPairs, slotCount, out, firstOrder, secondOrder, a, b);
+}
+
+void CandidateQueue::Build(const std::vector<ColliderComponent*>& first,
+                           const std::vector<ColliderComponent*>& second, bool sameList,
+                           const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
+                           SweepOrder* firstOrder, SweepOrder* secondOrder)
+{
+    mFirst = &first;
+    mSecond = sameList ? &first : &second;
+    mSameList = sameList;
+    Sweep(first, second, sameList, previousPairs, slotCount, mPairs, firstOrder, secondOrder, mSortedFirst,
+          mSortedSecond);
+    mWidestFirst = BoundsByIndex(first, mSortedFirst, mBoundsFirst);
+    mMovedFirst.assign(first.size(), 0);
+    mMovedListFirst.clear();
+    mMovedListSecond.clear();
+    if (!sameList)
     {
-        for (std::size_t i = 0; i < a.size(); ++i)
-        {
-            for (std::size_t k = i + 1; k < a.size() && a[k].bounds.minX <= a[i].bounds.maxX; ++k)
-            {
-                if (OverlapY(a[i].bounds, a[k].bounds))
-                    out.emplace_back(std::min(a[i].index, a[k].index), std::max(a[i].index, a[k].index));
-            }
-        }
+        mWidestSecond = BoundsByIndex(second, mSortedSecond, mBoundsSecond);
+        mMovedSecond.assign(second.size(), 0);
     }
-    else
+    mNext = 0;
+    mAdded.clear();
+    mStarted = false;
+}
+
+bool CandidateQueue::Next(IndexPair& pair)
+{
+    for (;;)
     {
-        SortedEntries(second, secondOrder, b);
-        std::size_t ia = 0, ib = 0;
-        while (ia < a.size() && ib < b.size())
+        const bool fromList = mNext < mPairs.size();
+        const bool fromAdded = !mAdded.empty();
+        if (!fromList && !fromAdded)
+            return false;
+        IndexPair candidate;
+        if (fromList && (!fromAdded || mPairs[mNext] < mAdded.back()))
+            candidate = mPairs[mNext++];
+        else
         {
-            if (a[ia].bounds.minX < b[ib].bounds.minX)
-            {
-                for (std::size_t k = ib; k < b.size() && b[k].bounds.minX <= a[ia].bounds.maxX; ++k)
-                {
-                    if (OverlapY(a[ia].bounds, b[k].bounds))
-                        out.emplace_back(a[ia].index, b[k].index);
-                }
-                ++ia;
-            }
-            else
-            {
-                for (std::size_t k = ia; k < a.size() && a[k].bounds.minX <= b[ib].bounds.maxX; ++k)
-                {
-                    if (OverlapY(a[k].bounds, b[ib].bounds))
-                        out.emplace_back(a[k].index, b[ib].index);
-                }
-                ++ib;
-            }
+            candidate = mAdded.back();
+            mAdded.pop_back();
         }
+        // A pair both picked and added comes out once.
+        if (mStarted && !(mLast < candidate))
+            continue;
+        mStarted = true;
+        mLast = candidate;
+        pair = candidate;
+        return true;
     }
-    if (!previousPairs.empty())
-        AddPreviousPairs(first, second, sameList, previousPairs, slotCount, out);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void CandidateQueue::Refresh(uint32_t index, bool inFirst)
+{
+    const bool first = inFirst || mSameList;
+    const std::vector<ColliderComponent*>& list = first ? *mFirst : *mSecond;
+    if (index >= list.size() || list[index] == nullptr)
+        return;
+    std::vector<Bounds>& bounds = first ? mBoundsFirst : mBoundsSecond;
+    const Bounds now = ColliderBounds(list[index]);
+    if (SameBounds(now, bounds[index]))
+        return;
+    bounds[index] = now;
+    std::vector<uint8_t>& moved = first ? mMovedFirst : mMovedSecond;
+    if (!moved[index])
+    {
+        moved[index] = 1;
+        (first ? mMovedListFirst : mMovedListSecond).push_back(index);
+    }
+    AddPartners(index, first, now);
+}
+
+void CandidateQueue::RefreshAll()
+{
+    for (uint32_t i = 0; i < mFirst->size(); ++i)
+        Refresh(i, true);
+    if (!mSameList)
+    {
+        for (uint32_t i = 0; i < mSecond->size(); ++i)
+            Refresh(i, false);
+    }
+}
+
+void CandidateQueue::AddPartners(uint32_t index, bool inFirst, const Bounds& bounds)
+{
+    // The partners come from the other list (the same one with mSameList).
+    const bool partnersInFirst = mSameList || !inFirst;
+    const std::vector<ColliderComponent*>& partners = partnersInFirst ? *mFirst : *mSecond;
+    const std::vector<SweepEntry>& sorted = partnersInFirst ? mSortedFirst : mSortedSecond;
+    const std::vector<Bounds>& current = partnersInFirst ? mBoundsFirst : mBoundsSecond;
+    const std::vector<uint8_t>& moved = partnersInFirst ? mMovedFirst : mMovedSecond;
+    const std::vector<uint32_t>& movedList = partnersInFirst ? mMovedListFirst : mMovedListSecond;
+    const float widest = partnersInFirst ? mWidestFirst : mWidestSecond;
+
+    auto consider = [&](uint32_t partner) {
+        if (partner == index && mSameList)
+            return;
+        if (partners[partner] == nullptr || !Overlap(bounds, current[partner]))
+            return;
+        if (mSameList)
+            Offer(IndexPair(std::min(index, partner), std::max(index, partner)));
+        else
+            Offer(inFirst ? IndexPair(index, partner) : IndexPair(partner, index));
+    };
+    // Unmoved partners still stand where the sort put them: only those whose left edge lies
+    // within the widest width before this box's right edge can reach it.
+    const auto from = std::lower_bound(sorted.begin(), sorted.end(), bounds.minX - widest,
+                                       [](const SweepEntry& entry, float x) { return entry.bounds.minX < x; });
+    for (auto it = from; it != sorted.end() && it->bounds.minX <= bounds.maxX; ++it)
+    {
+        if (!moved[it->index])
+            consider(it->index);
+    }
+    for (uint32_t partner : movedList)
+        consider(partner);
+}
+
+void CandidateQueue::Offer(IndexPair pair)
+{
+    if (mStarted && !(mLast < pair))
+        return;
+    // Kept from the last pair in loop order to the first, so the next one is at the back.
+    const auto place = std::lower_bound(mAdded.begin(), mAdded.end(), pair, std::greater<IndexPair>());
+    if (place == mAdded.end() || *place != pair)
+        mAdded.insert(place, pair);
 }

@@ -22,6 +22,13 @@ Bounds ColliderBounds(const ColliderComponent* collider);
 
 using IndexPair = std::pair<uint32_t, uint32_t>;
 
+// A collider's bounds with its index in its list, as the sweep sorts them.
+struct SweepEntry
+{
+    Bounds bounds;
+    uint32_t index;
+};
+
 // What the sweep remembers of one list between calls: the list as it was and the order of
 // its entries by left edge, so that sorting the same list again starts almost in order.
 struct SweepOrder
@@ -39,3 +46,43 @@ void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vec
                     bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
                     std::vector<IndexPair>& out, SweepOrder* firstOrder = nullptr,
                     SweepOrder* secondOrder = nullptr);
+
+// The candidates of one pass over two lists, handed out in loop order while the pass runs.
+// The pass moves colliders as it goes (pushes, event handlers), so a pair ruled out when
+// the candidates were picked may touch by the time a plain double loop would reach it;
+// every collider reported as possibly moved is therefore checked again against the other
+// list, and the later pairs it now overlaps join the queue.
+class CandidateQueue
+{
+public:
+    // Picks the candidates as CandidatePairs does. The lists must outlive the queue's use;
+    // entries may be set to null meanwhile (they then take part in nothing more).
+    void Build(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
+               bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
+               SweepOrder* firstOrder = nullptr, SweepOrder* secondOrder = nullptr);
+    // The next pair in loop order; false when none is left.
+    bool Next(IndexPair& pair);
+    // The collider at this index of the first list (or of the second) may have moved or
+    // changed its shape.
+    void Refresh(uint32_t index, bool inFirst);
+    // Any collider of either list may have changed.
+    void RefreshAll();
+
+private:
+    void AddPartners(uint32_t index, bool inFirst, const Bounds& bounds);
+    void Offer(IndexPair pair);
+
+    const std::vector<ColliderComponent*>* mFirst = nullptr;
+    const std::vector<ColliderComponent*>* mSecond = nullptr;
+    bool mSameList = false;
+    std::vector<SweepEntry> mSortedFirst, mSortedSecond;   // as sorted at Build
+    std::vector<Bounds> mBoundsFirst, mBoundsSecond;       // current, by index
+    std::vector<uint8_t> mMovedFirst, mMovedSecond;        // bounds changed since Build
+    std::vector<uint32_t> mMovedListFirst, mMovedListSecond;
+    float mWidestFirst = 0.0f, mWidestSecond = 0.0f;       // widest bounds at Build
+    std::vector<IndexPair> mPairs;
+    std::size_t mNext = 0;
+    std::vector<IndexPair> mAdded;   // pairs that joined, the next one last
+    bool mStarted = false;
+    IndexPair mLast{0, 0};
+};

@@ -5,6 +5,7 @@
 // new collider that happens to reuse the address starts with a clean contact history.
 #include "physics/CollisionSystem.h"
 
+#include "core/GameObject.h"
 #include "core/Log.h"
 #include "data/FileSystem.h"
 #include "data/JsonFile.h"
@@ -47,6 +48,73 @@ namespace
 
     // The sweep's memory of each group's list, kept from call to call and pass to pass.
     std::vector<SweepOrder> SweepOrders;
+
+    // What the pair just processed may have changed: a script heard of it (and may have
+    // done anything), or bodies were pushed (their transforms are listed).
+    bool HandlersRan = false;
+    std::vector<const Transform2D*> MovedTransforms;
+
+    // Delivers an event; notes when a script is there to hear it.
+    void Deliver(const EventSystem::CollisionEvent& event)
+    {
+        if (!event.mReceiver->mScripts.empty() || !event.mOther->mScripts.empty())
+            HandlersRan = true;
+        trigger_event(event);
+    }
+
+    bool WasMoved(const ColliderComponent* collider)
+    {
+        return collider != nullptr &&
+               std::find(MovedTransforms.begin(), MovedTransforms.end(), collider->mTransform) != MovedTransforms.end();
+    }
+
+    // Whether the transform's object carries more than one collider (they all move with it).
+    bool CarriesSeveralColliders(const Transform2D* transform)
+    {
+        int colliders = 0;
+        if (transform->mOwnerObj != nullptr)
+        {
+            transform->mOwnerObj->ForEachComponent([&](Component& component) {
+                if (dynamic_cast<ColliderComponent*>(&component) != nullptr)
+                    ++colliders;
+            });
+        }
+        return colliders > 1;
+    }
+
+    void RefreshMovedIn(CandidateQueue& candidates, const std::vector<ColliderComponent*>& list, bool inFirst)
+    {
+        for (uint32_t i = 0; i < list.size(); ++i)
+        {
+            if (WasMoved(list[i]))
+                candidates.Refresh(i, inFirst);
+        }
+    }
+
+    // After a pair: the colliders it may have moved are checked against the other list.
+    void RecheckMoved(CandidateQueue& candidates, const std::vector<ColliderComponent*>& first,
+                      const std::vector<ColliderComponent*>& second, bool sameList, IndexPair pair)
+    {
+        if (HandlersRan)
+        {
+            candidates.RefreshAll();
+            return;
+        }
+        if (MovedTransforms.empty())
+            return;
+        const bool others = std::any_of(MovedTransforms.begin(), MovedTransforms.end(), CarriesSeveralColliders);
+        if (others)
+        {
+            RefreshMovedIn(candidates, first, true);
+            if (!sameList)
+                RefreshMovedIn(candidates, second, false);
+            return;
+        }
+        if (WasMoved(first[pair.first]))
+            candidates.Refresh(pair.first, true);
+        if (WasMoved(second[pair.second]))
+            candidates.Refresh(pair.second, sameList);
+    }
 
     uint32_t PassSlotOf(ColliderComponent* collider)
     {
@@ -92,16 +160,16 @@ namespace
         {
             if (PreviousContacts.count(key) == 0)
             {
-                trigger_event(EventSystem::OnCollisionStartedEvent(a, b));
+                Deliver(EventSystem::OnCollisionStartedEvent(a, b));
                 if (WasDestroyed(a) || WasDestroyed(b))
                     return;
             }
             CurrentContacts.insert(key);
-            trigger_event(EventSystem::OnCollisionPersistedEvent(a, b));
+            Deliver(EventSystem::OnCollisionPersistedEvent(a, b));
         }
         else if (PreviousContacts.count(key) != 0)
         {
-            trigger_event(EventSystem::OnCollisionEndedEvent(a, b));
+            Deliver(EventSystem::OnCollisionEndedEvent(a, b));
         }
     }
 
@@ -112,12 +180,12 @@ namespace
         if (!a->Collide(b, &manifold))
         {
             if (PreviousContacts.count(key) != 0)
-                trigger_event(EventSystem::OnCollisionEndedEvent(a, b));
+                Deliver(EventSystem::OnCollisionEndedEvent(a, b));
             return;
         }
         if (PreviousContacts.count(key) == 0)
         {
-            trigger_event(EventSystem::OnCollisionStartedEvent(a, b));
+            Deliver(EventSystem::OnCollisionStartedEvent(a, b));
             if (WasDestroyed(a) || WasDestroyed(b))
                 return;
         }
@@ -136,7 +204,7 @@ namespace
             first->mBody->mCollided = true;
             second->mBody->mCollided = true;
         }
-        trigger_event(EventSystem::OnCollisionPersistedEvent(first, second));
+        Deliver(EventSystem::OnCollisionPersistedEvent(first, second));
     }
 
     void ProcessPair(ColliderComponent* a, ColliderComponent* b)
@@ -149,21 +217,25 @@ namespace
 
     // Every a of the first list against every b of the second (only the later ones when
     // both are the same list), CollisionIterations times, in that order. Pairs the broad
-    // phase rules out are neither touching nor owed an Ended event, so they are skipped.
+    // phase rules out are neither touching nor owed an Ended event, so they are skipped;
+    // colliders the pass moves on the way are checked again, so that the pairs met are
+    // exactly those a plain double loop would find touching.
     void ProcessLists(std::vector<ColliderComponent*>& first, std::vector<ColliderComponent*>& second, bool sameList,
                       SweepOrder* firstOrder, SweepOrder* secondOrder)
     {
-        std::vector<IndexPair> candidates;
+        static CandidateQueue candidates;   // reused from pass to pass (main thread only)
         for (int iteration = 0; iteration < CollisionIterations; ++iteration)
         {
-            CandidatePairs(first, second, sameList, PreviousSlotPairs, HadContact.size(), candidates, firstOrder,
-                           secondOrder);
-            for (const IndexPair& pair : candidates)
+            candidates.Build(first, second, sameList, PreviousSlotPairs, HadContact.size(), firstOrder, secondOrder);
+            IndexPair pair;
+            while (candidates.Next(pair))
             {
                 ColliderComponent* a = first[pair.first];
                 ColliderComponent* b = second[pair.second];
                 if (a == nullptr || b == nullptr)
                     continue;
+                HandlersRan = false;
+                MovedTransforms.clear();
                 ProcessPair(a, b);
                 if (!DestroyedDuringPass.empty())
                 {
@@ -171,6 +243,7 @@ namespace
                     BlankDestroyed(second);
                     DestroyedDuringPass.clear();
                 }
+                RecheckMoved(candidates, first, second, sameList, pair);
             }
         }
     }
@@ -239,9 +312,13 @@ namespace
         return text;
     }
 
+    // Table files are the library's stream writer output (comments kept) and one line end,
+    // unlike object files, which carry a second one.
     bool WriteTable(const std::string& path, const Json::Value& root)
     {
-        return FileSystem::WriteTextAtomically(path, JsonFile::ToText(root));
+        Json::StreamWriterBuilder writer;
+        writer["commentStyle"] = "All";
+        return FileSystem::WriteTextAtomically(path, Json::writeString(writer, root) + "\n");
     }
 }
 
@@ -494,11 +571,13 @@ namespace CollisionSystem
         {
             a->mTransform->UpdateWorldTransform();
             a->mTransform->SetWorldPos(a->mTransform->mWorldTransform.mPosition - push * shareA);
+            MovedTransforms.push_back(a->mTransform);
         }
         if (!b->mIsStatic && b->mTransform != nullptr)
         {
             b->mTransform->UpdateWorldTransform();
             b->mTransform->SetWorldPos(b->mTransform->mWorldTransform.mPosition + push * shareB);
+            MovedTransforms.push_back(b->mTransform);
         }
     }
 

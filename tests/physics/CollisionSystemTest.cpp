@@ -306,6 +306,62 @@ TEST_F(CollisionPassTest, UnknownEventKindReachesOnlyTheReceiver)
                        "not recognized ( 7 )");
 }
 
+// A body pushed out of one collider into another that it did not reach before the pass:
+// the later pair is met touching, as a plain loop over all pairs would meet it.
+TEST_F(CollisionPassTest, PushIntoAnotherColliderStartsThatContactInTheSamePass)
+{
+    for (const char* wallGroup : {"!default", "enemy"})
+    {
+        SCOPED_TRACE(wallGroup);
+        const char* playerGroup = std::string(wallGroup) == "enemy" ? "player" : "!default";
+        GameObject* floor = MakeObject("floor", 0, 0);
+        GameObject* player = MakeObject("player", 0.6f, 0);
+        GameObject* wall = MakeObject("wall", 1.95f, 0);
+        AddCollider<BoxCollider>(floor, Group(wallGroup));
+        MakeDynamic(AddCollider<BoxCollider>(player, Group(playerGroup)));
+        AddCollider<BoxCollider>(wall, Group(wallGroup));
+        AddRecorder(wall);
+        UpdateCollisions();
+        // Out of the floor to 1.0, then back out of the wall.
+        EXPECT_NEAR(Position(player).x, 0.95f, 1e-5f);
+        EXPECT_EQ(Recorder::Events, (Events{"Started wall-player", "Persisted wall-player"}));
+        for (GameObject* object : {floor, player, wall})
+            object->RemoveComponent<BoxCollider>();
+        Recorder::Events.clear();
+        PreviousContacts.clear();
+    }
+}
+
+namespace
+{
+    // Moves its object to (10, 0) when a contact starts.
+    class Jumper : public Script
+    {
+        DORVEL_COMPONENT(Jumper)
+        void Initialize() override {}
+        void OnCollisionStarted(const EventSystem::CollisionEvent*) override
+        {
+            mOwnerObj->GetComponent<Transform2D>()->SetWorldPos({10.0f, 0.0f, 0.0f});
+        }
+    };
+}
+DORVEL_DEFINE_TYPE_RECORD(Jumper, "class", Component)
+
+TEST_F(CollisionPassTest, ObjectMovedByAHandlerMeetsItsNewNeighboursInTheSamePass)
+{
+    GameObject* jumper = MakeObject("jumper", 0, 0);
+    AddCollider<BoxCollider>(jumper);
+    auto* script = new Jumper();
+    jumper->AttachComponent(script);
+    script->Init();
+    AddCollider<BoxCollider>(MakeObject("start", 0.5f, 0));
+    GameObject* landing = MakeObject("landing", 10.5f, 0);
+    AddCollider<BoxCollider>(landing);
+    AddRecorder(landing);
+    UpdateCollisions();
+    EXPECT_EQ(Recorder::Events, (Events{"Started landing-jumper", "Persisted landing-jumper"}));
+}
+
 using CollisionTableTest = PhysicsTest;
 
 TEST_F(CollisionTableTest, AddAndRemoveGroupsRenumberEverything)
