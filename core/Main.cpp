@@ -7,6 +7,7 @@
 #include "core/EngineGlobals.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "data/Archetype.h"
 #include "data/Factory.h"
 #include "data/ResourceManager.h"
 #include "data/Settings.h"
@@ -36,6 +37,16 @@ namespace
     }
 
     // Releases what start-up had brought up when it cannot go on to the first level.
+    // Archetypes are kept across levels and so outlive the last one; they go at shutdown.
+    void UnloadArchetypes()
+    {
+        while (!ArchetypeRegistry.empty())
+        {
+            const std::string name = ArchetypeRegistry.begin()->first;
+            UnloadArchetype(name);
+        }
+    }
+
     void AbandonStartUp()
     {
         GraphicSys::ReleaseBuiltIns();
@@ -95,6 +106,7 @@ namespace Dorvelhaven
     {
         FreeLevel();
         FreeResources();
+        UnloadArchetypes();
         loop.DestroyState();
         // The renderer's built-in programs and meshes go while their GL context is still
         // current; at process exit there is none left to delete them in.
