@@ -156,7 +156,7 @@ GameObject* GameObject::AddChild(const std::string& name)
     return child;
 }
 
-bool GameObject::CanAdopt(const GameObject* object) const
+bool GameObject::CanAdopt(const GameObject* object, const char* function) const
 {
     if (object == nullptr)
         return false;
@@ -164,7 +164,7 @@ bool GameObject::CanAdopt(const GameObject* object) const
     {
         if (above == object)
         {
-            Log::Error("GameObject", "AttachChild", object->mName + " cannot move below itself");
+            Log::Error("GameObject", function, object->mName + " cannot move below itself");
             return false;
         }
     }
@@ -173,7 +173,7 @@ bool GameObject::CanAdopt(const GameObject* object) const
 
 void GameObject::AttachChild(GameObject* object)
 {
-    if (!CanAdopt(object))
+    if (!CanAdopt(object, "AttachChild"))
         return;
     object->RemoveFromParentList();
     object->mParent = this;
@@ -183,7 +183,7 @@ void GameObject::AttachChild(GameObject* object)
 
 void GameObject::MoveChildAfter(GameObject* object, GameObject* sibling)
 {
-    if (object == sibling || !CanAdopt(object))
+    if (object == sibling || !CanAdopt(object, "MoveChildAfter"))
         return;
     object->RemoveFromParentList();
     object->mParent = this;
@@ -402,8 +402,9 @@ void GameObject::WriteOwnFields(Json::Value& record) const
 
 void GameObject::ToJson(Json::Value& record) const
 {
-    if (!record.isObject())
-        record = Json::Value(Json::objectValue);
+    // A value written before (an editor record kept for reuse) must not keep its old tags
+    // or children.
+    record = Json::Value(Json::objectValue);
     WriteOwnFields(record);
     Json::Value children(Json::arrayValue);
     for (const GameObject* child : mChildList)
@@ -420,8 +421,7 @@ void GameObject::ToJson(Json::Value& record) const
 
 void GameObject::ToArchetypeJson(Json::Value& json) const
 {
-    if (!json.isObject())
-        json = Json::Value(Json::objectValue);
+    json = Json::Value(Json::objectValue);
     json["mName"] = mName;
     mTag.ToJson(json["mTag"]);
     json["mLocked"] = mLocked;

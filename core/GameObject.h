@@ -60,13 +60,15 @@ public:
 
     // Object records.
 
-    // Writes this object's record (children tagged "DontSerialize" are left out).
+    // Replaces the value by this object's record (children tagged "DontSerialize" are left
+    // out).
     void ToJson(Json::Value& record) const;
     // Reads a record into this object, creating children and components. With readIds the
     // stored ids are kept; a stored 0, or an id some other live object holds already, is
     // replaced by a fresh one.
     void FromJson(Json::Value record, bool readIds);
-    // Writes the archetype form: no "mId"/"mArchetype" on the root, every child written.
+    // Replaces the value by the archetype form: no "mId"/"mArchetype" on the root, every
+    // child written.
     void ToArchetypeJson(Json::Value& json) const;
     // Replaces children, tags and components by the archetype's, keeping this object's
     // name, lock, world position and orientation.
@@ -177,7 +179,7 @@ private:
     void WriteOwnFields(Json::Value& record) const;
     // False (and a log line) when the object is this one or one of its ancestors, which
     // would make the tree a loop.
-    bool CanAdopt(const GameObject* object) const;
+    bool CanAdopt(const GameObject* object, const char* function) const;
     void RemoveFromParentList();
     void InsertAfter(GameObject* object, GameObject* sibling);
     void ReadChildren(const Json::Value& children, bool readIds);

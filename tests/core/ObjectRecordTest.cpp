@@ -47,6 +47,18 @@ TEST_F(ObjectRecord, WritingLeavesOutDontSerializeChildrenAndWritesEmptyPartsAsN
     EXPECT_FALSE(leaf.isMember("mChildList"));
     EXPECT_TRUE(leaf.isMember("mTag") && leaf["mTag"].isNull());
     EXPECT_TRUE(leaf.isMember("mComponentMap") && leaf["mComponentMap"].isNull());
+
+    // Writing again into the same value leaves nothing of the earlier record behind.
+    object->DestroyChildren();
+    object->ToJson(record);
+    EXPECT_EQ(record["mTag"], Parse(R"(["Store"])"));
+    EXPECT_FALSE(record.isMember("mChildList"));
+    Json::Value form;
+    object->ToArchetypeJson(form);
+    object->AddChild("Only");
+    object->ToArchetypeJson(form);
+    EXPECT_EQ(form["mChildList"].size(), 1u);
+    EXPECT_EQ(form["mTag"], Parse(R"(["Store"])"));
 }
 
 TEST_F(ObjectRecord, ReadingKeepsStoredIdsAndRaisesTheCounterAboveThem)

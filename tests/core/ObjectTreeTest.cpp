@@ -197,6 +197,21 @@ TEST_F(ObjectTree, CollectComponentsFindsEveryInstanceBelowTheStart)
     EXPECT_EQ(bombs[1]->mOwnerObj, a);
 }
 
+TEST_F(ObjectTree, WorldTransformsAreComputedParentsFirstInOnePass)
+{
+    GameObject* world = MakeWorld();
+    GameObject* parent = world->AddChild("Parent");
+    GameObject* child = parent->AddChild("Child");
+    GameObject* grandchild = child->AddChild("Grandchild");
+    parent->GetOrAddComponent<Transform2D>()->mLocalTransform.mPosition = {10.0f, 0.0f, 0.0f};
+    parent->GetComponent<Transform2D>()->mLocalTransform.mScale = {2.0f, 2.0f, 1.0f};
+    child->GetOrAddComponent<Transform2D>()->mLocalTransform.mPosition = {1.0f, 0.0f, 0.0f};
+    grandchild->GetOrAddComponent<Transform2D>()->mLocalTransform.mPosition = {1.0f, 0.0f, 0.0f};
+    Manager::UpdateWorldTransforms();
+    EXPECT_FLOAT_EQ(child->GetComponent<Transform2D>()->mWorldTransform.mPosition.x, 12.0f);
+    EXPECT_FLOAT_EQ(grandchild->GetComponent<Transform2D>()->mWorldTransform.mPosition.x, 14.0f);
+}
+
 TEST_F(ObjectTree, ReparentingMovesTheObjectBetweenLists)
 {
     GameObject* world = MakeWorld();
@@ -230,7 +245,10 @@ TEST_F(ObjectTree, ObjectsMovedBelowThemselvesStayWhereTheyAre)
     a->AttachChild(a);
     EXPECT_EQ(a->mParent, world);
     EXPECT_EQ(b->mParent, a);
-    EXPECT_EQ(mLog.size(), 3u);
+    EXPECT_EQ(mLog, (std::vector<std::string>{
+        "ERROR: in file GameObject in function AttachChild: A cannot move below itself",
+        "ERROR: in file GameObject in function MoveChildAfter: A cannot move below itself",
+        "ERROR: in file GameObject in function AttachChild: A cannot move below itself"}));
 }
 
 TEST_F(ObjectTree, ObjectsUnlinkedByScriptsAreDeletedWithTheLevel)
