@@ -208,10 +208,9 @@ void Transform2D::OnEditor()
         ImGui::InputFloat2("Scale", scale, "%.3f");
     ImGui::InputFloat("Orientation", &degrees, 3.0f, 3.0f, "%.3f");
 
-    const float radians = glm::radians(degrees);
+    const bool turned = degrees != glm::degrees(mLocalTransform.mOrientation);
     const bool changed = position[0] != mLocalTransform.mPosition.x || position[1] != mLocalTransform.mPosition.y ||
-                         scale[0] != mLocalTransform.mScale.x || scale[1] != mLocalTransform.mScale.y ||
-                         degrees != glm::degrees(mLocalTransform.mOrientation);
+                         scale[0] != mLocalTransform.mScale.x || scale[1] != mLocalTransform.mScale.y || turned;
     if (!changed)
         return;
 
@@ -221,7 +220,9 @@ void Transform2D::OnEditor()
     mLocalTransform.mPosition.y = position[1];
     mLocalTransform.mScale.x = scale[0];
     mLocalTransform.mScale.y = scale[1];
-    mLocalTransform.mOrientation = radians;
+    // Radians to degrees and back is not exact; an untouched angle keeps its stored value.
+    if (turned)
+        mLocalTransform.mOrientation = glm::radians(degrees);
 }
 
 glm::vec3 TransformPoint(const Transform2D* transform, const glm::vec3& point)

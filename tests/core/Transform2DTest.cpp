@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
 #include <imgui.h>
 
 #include <cmath>
@@ -330,37 +331,92 @@ TEST_F(TransformTree, WrittenXUndoesTheScrollSinceTheLevelStarted)
     EXPECT_FLOAT_EQ(map["Transform2D"]["mLocalTransform"]["mPosition"]["x"].asFloat(), 1.0f);
 }
 
+namespace
+{
+    // Frames of a GUI context without window or renderer: enough to lay the panel out and
+    // to type into it. Counts the edits the panel records.
+    class PanelFrames
+    {
+    public:
+        PanelFrames()
+        {
+            mContext = ImGui::CreateContext();
+            ImGuiIO& io = ImGui::GetIO();
+            io.DisplaySize = ImVec2(800, 600);
+            io.DeltaTime = 1.0f / 60.0f;
+            unsigned char* pixels = nullptr;
+            int width = 0;
+            int height = 0;
+            io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+            sRecorded = 0;
+            Transform2D::RecordEdit = [](Component&) { ++sRecorded; };
+        }
+        ~PanelFrames()
+        {
+            Transform2D::RecordEdit = [](Component&) {};
+            ImGui::DestroyContext(mContext);
+        }
+        // One frame; focusFirstField puts the keyboard into the panel's first field
+        // ("Position" x), whose text is then selected, so typed characters replace it.
+        void Draw(Transform2D& transform, bool focusFirstField = false)
+        {
+            ImGui::NewFrame();
+            ImGui::Begin("Inspector");
+            if (focusFirstField)
+                ImGui::SetKeyboardFocusHere();
+            transform.OnEditor();
+            ImGui::End();
+            ImGui::Render();
+        }
+        static void Type(const char* text)
+        {
+            for (const char* c = text; *c; ++c)
+                ImGui::GetIO().AddInputCharacter(static_cast<unsigned>(*c));
+        }
+        static int sRecorded;
+
+    private:
+        ImGuiContext* mContext = nullptr;
+    };
+    int PanelFrames::sRecorded = 0;
+}
+
 TEST(Transform2D, PanelWithoutEditsChangesNothing)
 {
-    // A GUI frame without a window or renderer: enough to lay the panel out.
-    ImGuiContext* context = ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(800, 600);
-    unsigned char* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-
-    static int sRecorded = 0;
-    sRecorded = 0;
-    Transform2D::RecordEdit = [](Component&) { ++sRecorded; };
+    PanelFrames frames;
     Transform2D transform(glm::vec2(1, 2), glm::vec2(3, 4), 0.5f);
     transform.mLocalTransform.mPosition.z = 6.0f;
     transform.mLocalTransform.mScale.z = 2.0f;
     const TransformData before = transform.mLocalTransform;
     for (int frame = 0; frame < 2; ++frame)
-    {
-        ImGui::NewFrame();
-        ImGui::Begin("Inspector");
-        transform.OnEditor();
-        ImGui::End();
-        ImGui::Render();
-    }
-    Transform2D::RecordEdit = [](Component&) {};
-    ImGui::DestroyContext(context);
+        frames.Draw(transform);
 
-    EXPECT_EQ(sRecorded, 0);
+    EXPECT_EQ(PanelFrames::sRecorded, 0);
     EXPECT_EQ(transform.mLocalTransform.mPosition, before.mPosition); // z kept
     EXPECT_EQ(transform.mLocalTransform.mScale, before.mScale);
     EXPECT_EQ(transform.mLocalTransform.mOrientation, before.mOrientation);
+}
+
+TEST(Transform2D, PanelEditOfThePositionLeavesTheOtherValuesExact)
+{
+    PanelFrames frames;
+    // An angle that degrees-and-back would move by a rounding step.
+    float angle = 0.0f;
+    for (int step = 1; step < 1000 && glm::radians(glm::degrees(angle)) == angle; ++step)
+        angle = static_cast<float>(step) * 0.001f;
+    ASSERT_NE(glm::radians(glm::degrees(angle)), angle);
+    Transform2D transform(glm::vec2(1, 2), glm::vec2(3, 4), angle);
+    transform.mLocalTransform.mPosition.z = 6.0f;
+    const TransformData before = transform.mLocalTransform;
+
+    frames.Draw(transform, true);
+    frames.Draw(transform);
+    PanelFrames::Type("9");
+    frames.Draw(transform);
+    frames.Draw(transform);
+
+    EXPECT_EQ(PanelFrames::sRecorded, 1);
+    EXPECT_EQ(transform.mLocalTransform.mPosition, glm::vec3(9, 2, 6));
+    EXPECT_EQ(transform.mLocalTransform.mScale, before.mScale);
+    EXPECT_EQ(transform.mLocalTransform.mOrientation, angle);
 }
