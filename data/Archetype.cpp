@@ -88,10 +88,12 @@ bool Archetype::FromJson()
     return true;
 }
 
-void Archetype::ToJson() const
+bool Archetype::ToJson() const
 {
-    if (!FileSystem::WriteTextAtomically(mPath.mFullPath, JsonFile::ToText(mJson)))
-        Log::Error("Archetype", "ToJson", "error can't open file " + mPath.mFullPath);
+    if (FileSystem::WriteTextAtomically(mPath.mFullPath, JsonFile::ToText(mJson)))
+        return true;
+    Log::Error("Archetype", "ToJson", "error can't open file " + mPath.mFullPath);
+    return false;
 }
 
 void Archetype::Save()
@@ -177,18 +179,25 @@ bool Archetype::Rename(const std::string& name)
         return false;
     }
 
+    // The new file comes first: a rename that cannot write it changes nothing, and the
+    // old file is never deleted before its content is safe under the new name.
+    const FilePath oldPath = mPath;
+    mPath = FilePath(PathForName(name));
+    if (!ToJson())
+    {
+        mPath = oldPath;
+        return false;
+    }
+
     for (GameObject* instance : mInstances)
         instance->mArchetype = name;
-
-    const FilePath oldPath = mPath;
     ForgetAssetRecord(oldPath.mFullPath);
 
-    const auto registered = ArchetypeRegistry.find(GetName());
+    const auto registered = ArchetypeRegistry.find(oldPath.mName);
     if (registered != ArchetypeRegistry.end() && registered->second == this)
         ArchetypeRegistry.erase(registered);
     ArchetypeRegistry[name] = this;
 
-    mPath = FilePath(PathForName(name));
     Save();
     DeleteFile(oldPath.mFullPath);
     return true;

@@ -41,8 +41,9 @@ public:
     // Reads the archetype file into the JSON; false (and one log line) when it cannot be
     // read, leaving the JSON as it was.
     bool FromJson();
-    // Writes the JSON to the archetype file (through a temporary file).
-    void ToJson() const;
+    // Writes the JSON to the archetype file (through a temporary file); false (and one log
+    // line) when it cannot be written, leaving any old file whole.
+    bool ToJson() const;
     // Records the file in the current level's asset list, then writes it.
     void Save();
 
@@ -58,7 +59,8 @@ public:
     void SetJson(const Json::Value& value);
 
     // Moves the archetype to a new name and file; returns false (one log line) when the
-    // name is empty or taken. The old file is deleted, the new one written and recorded.
+    // name is empty or taken, or the new file cannot be written, and then nothing changes.
+    // The old file is deleted only once the new one is written and recorded.
     bool Rename(const std::string& name);
     // Detaches the archetype from its instances, the registry, the asset records and its
     // file; the caller destroys the archetype afterwards.

@@ -299,6 +299,18 @@ TEST_F(ArchetypeTest, RenameMovesTheFileAndKeepsTheArchetype)
     GameObject* first = enemy->Instantiate(1.0f, 1.0f);
     GameObject* second = enemy->Instantiate(2.0f, 1.0f);
     const std::string oldFile = folder.File("Enemy.json");
+
+    // A new file that cannot be written refuses the rename: nothing moves, nothing is lost.
+    ASSERT_TRUE(FileSystem::CreateDirectories("Assets/Archetypes/Blocked.json.tmp"));
+    EXPECT_FALSE(enemy->Rename("Blocked"));
+    EXPECT_EQ(lines, std::vector<std::string>{"ERROR: in file Archetype in function ToJson: error can't open file Assets\\Archetypes\\Blocked.json"});
+    EXPECT_EQ(FindArchetype("Enemy"), enemy);
+    EXPECT_EQ(FindArchetype("Blocked"), nullptr);
+    EXPECT_EQ(first->mArchetype, "Enemy");
+    EXPECT_EQ(enemy->mPath.mFullPath, FilePath(oldFile).mFullPath);
+    EXPECT_TRUE(FileSystem::Exists(oldFile));
+    EXPECT_EQ(resources.mAllAssets[category].count(oldKey), 1u);
+
     EXPECT_TRUE(enemy->Rename("Brute"));
 
     EXPECT_EQ(first->mArchetype, "Brute");
