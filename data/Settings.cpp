@@ -138,7 +138,7 @@ void Settings::LoadSettings(const std::string& path)
     const auto text = FileSystem::ReadText(path);
     if (!text)
     {
-        Log::Error("Settings", "LoadSettings", "can't open file " + path + ", using default settings");
+        Log::Error("Settings", "LoadSettings", "can't open file " + path);
         return;
     }
     Json::Value root;

@@ -72,7 +72,7 @@ TEST_F(SettingsTest, MissingOrMalformedFileGivesPlayableDefaultsAndOneLine)
     Settings::LoadSettings(folder.File("none.json"));
     ExpectPlayable(*Settings::Instance());
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("ERROR: in file Settings in function LoadSettings: can't open file ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0], "ERROR: in file Settings in function LoadSettings: can't open file " + folder.File("none.json"));
 
     for (const char* text : {"{ \"Settings\": ", "[1, 2]", "\"text\""})
     {
