@@ -11,6 +11,9 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +21,23 @@
 namespace
 {
     int gResizes = 0;
+
+    // Keeps every shared library loaded now in memory until the process ends. SDL unloads
+    // the GL driver when it shuts down, and the leak checker can neither name nor suppress
+    // the driver's own small leaks once the driver's code is gone.
+    void PinLoadedLibraries()
+    {
+        std::vector<std::string> names;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void* list) {
+                if (info->dlpi_name && info->dlpi_name[0] != '\0')
+                    static_cast<std::vector<std::string>*>(list)->push_back(info->dlpi_name);
+                return 0;
+            },
+            &names);
+        for (const std::string& name : names)
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 
     // Runs in a temporary working folder holding "Assets/Settings/Settings.json" with the
     // given window settings, and takes the window down again afterwards.
@@ -37,6 +57,7 @@ namespace
 
         void TearDown() override
         {
+            PinLoadedLibraries();
             WindowManager* window = WindowManager::Instance();
             SDL_GLContext context = window->GetContext();
             window->DestroyRenderWindow();
