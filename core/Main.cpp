@@ -49,6 +49,7 @@ namespace
 
     void AbandonStartUp()
     {
+        GraphicSys::UnloadAll();
         GraphicSys::ReleaseBuiltIns();
         WindowManager::Instance()->DestroyRenderWindow();
         CloseController();

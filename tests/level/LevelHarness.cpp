@@ -37,6 +37,15 @@ namespace
             dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
     }
 
+    // Tests run side by side on one display, and each new window takes the focus from the
+    // others; a level losing the focus pauses. Scripted runs ignore the focus.
+    int DropFocusEvents(void*, SDL_Event* event)
+    {
+        const bool focus = event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                                             event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        return focus ? 0 : 1;
+    }
+
     void PushKey(Uint32 type, SDL_Keycode key)
     {
         SDL_Event event{};
@@ -101,6 +110,9 @@ bool LevelHarness::Start()
     GameState* first = Dorvelhaven::StartUp();
     if (!first)
         return false;
+    SDL_SetEventFilter(DropFocusEvents, nullptr);
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    Paused = false;
     const uint64_t frameTicks = static_cast<uint64_t>(mFrameSeconds * FrameTimer::TicksPerSecond);
     // Each pass reads the clock at its start and at its end: one frame time apart.
     FrameTimer timer([this, frameTicks] { return mNow += frameTicks; }, [](uint32_t) {});
