@@ -155,11 +155,15 @@ void ColliderComponent::SetCollisionGroup(uint8_t index)
 
 void ColliderComponent::HandleEvent(const EventSystem::Event* event)
 {
-    // The list is read afresh at every step: a handler may add scripts, and a script
-    // deleted meanwhile has already left the list.
-    for (std::size_t i = 0; i < mScripts.size(); ++i)
+    // The scripts listed when the event arrives hear it in list order. A handler may delete
+    // a script (which then leaves the list and is skipped) without the ones after it being
+    // passed over.
+    const std::vector<Script*> listeners = mScripts;
+    for (Script* script : listeners)
     {
-        mScripts[i]->mHandlers.Dispatch(event);
+        if (std::find(mScripts.begin(), mScripts.end(), script) == mScripts.end())
+            continue;
+        script->mHandlers.Dispatch(event);
         if (CollisionSystem::DestroyedInPass(this))
             return;   // a script removed this very collider
     }

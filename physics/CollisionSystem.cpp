@@ -521,7 +521,10 @@ namespace CollisionSystem
 
     void RegisterCollider(ColliderComponent* collider)
     {
-        AllColliders.push_back(collider);
+        // Once only, even when Init runs again: a collider listed twice would be renumbered
+        // twice when groups come and go.
+        if (std::find(AllColliders.begin(), AllColliders.end(), collider) == AllColliders.end())
+            AllColliders.push_back(collider);
     }
 
     void UnregisterCollider(ColliderComponent* collider)

@@ -20,11 +20,12 @@ RigidBody::~RigidBody()
     // carries on without one rather than pushing a deleted body.
     if (mOwnerObj == nullptr)
         return;
-    if (auto* collider = mOwnerObj->GetDerivedComponent<ColliderComponent>())
-    {
-        if (collider->mBody == this)
+    // Every collider of the object shares the one body (a box and a circle, say).
+    mOwnerObj->ForEachComponent([this](Component& component) {
+        auto* collider = dynamic_cast<ColliderComponent*>(&component);
+        if (collider != nullptr && collider->mBody == this)
             collider->mBody = nullptr;
-    }
+    });
 }
 
 void RigidBody::Init()

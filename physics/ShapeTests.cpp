@@ -24,6 +24,13 @@ namespace
         return Turn(glm::vec3(point.x - centre.x, point.y - centre.y, 0.0f), -angle);
     }
 
+    // Clamps into [low, high] as max-then-min, which stays defined for a box of negative
+    // size (a mirrored object), where low lies above high.
+    float ClampInto(float value, float low, float high)
+    {
+        return std::min(std::max(value, low), high);
+    }
+
     float PlanarDistanceSquared(glm::vec3 a, glm::vec3 b)
     {
         const float dx = b.x - a.x;
@@ -122,8 +129,8 @@ bool BoxCircleTest(glm::vec3 boxCentre, glm::vec3 circleCentre, float width, flo
 {
     const float hw = width * 0.5f;
     const float hh = height * 0.5f;
-    const glm::vec3 closest(std::clamp(circleCentre.x, boxCentre.x - hw, boxCentre.x + hw),
-                            std::clamp(circleCentre.y, boxCentre.y - hh, boxCentre.y + hh), 0.0f);
+    const glm::vec3 closest(ClampInto(circleCentre.x, boxCentre.x - hw, boxCentre.x + hw),
+                            ClampInto(circleCentre.y, boxCentre.y - hh, boxCentre.y + hh), 0.0f);
     const float dx = std::fabs(circleCentre.x - boxCentre.x);
     const float dy = std::fabs(circleCentre.y - boxCentre.y);
     const bool touching = (dx <= (width + radius) * 0.5f && dy <= (height + radius) * 0.5f) ||

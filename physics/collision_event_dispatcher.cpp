@@ -7,8 +7,9 @@
 void trigger_event(const EventSystem::CollisionEvent& event)
 {
     event.mReceiver->HandleEvent(&event);
-    // The receiver's scripts may have removed the other collider outright.
-    if (CollisionSystem::DestroyedInPass(event.mOther))
+    // The receiver's scripts may have removed either collider outright; the mirror would
+    // then reach a deleted collider or name one.
+    if (CollisionSystem::DestroyedInPass(event.mOther) || CollisionSystem::DestroyedInPass(event.mReceiver))
         return;
     switch (event.mKind)
     {

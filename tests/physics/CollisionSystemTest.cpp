@@ -275,6 +275,71 @@ TEST_F(CollisionPassTest, ColliderRemovedByAHandlerLeavesThePassSafely)
     EXPECT_EQ(GroupColliders[0].size(), 1u);
 }
 
+namespace
+{
+    // Does nothing itself; only there to be removed.
+    class Bystander : public Script
+    {
+        DORVEL_COMPONENT(Bystander)
+        void Initialize() override {}
+    };
+
+    // Removes its object's Bystander, or with removeCollider its object's collider, when a
+    // contact starts.
+    class OwnRemover : public Script
+    {
+        DORVEL_COMPONENT(OwnRemover)
+        void Initialize() override {}
+        void OnCollisionStarted(const EventSystem::CollisionEvent*) override
+        {
+            if (removeCollider)
+                mOwnerObj->RemoveComponent<BoxCollider>();
+            else
+                mOwnerObj->RemoveComponent<Bystander>();
+        }
+
+    public:
+        bool removeCollider = false;
+    };
+}
+DORVEL_DEFINE_TYPE_RECORD(Bystander, "class", Component)
+DORVEL_DEFINE_TYPE_RECORD(OwnRemover, "class", Component)
+
+TEST_F(CollisionPassTest, ScriptsAfterOneRemovedByAHandlerStillHearTheEvent)
+{
+    GameObject* a = MakeObject("a", 0, 0);
+    AddCollider<BoxCollider>(a);
+    AddCollider<BoxCollider>(MakeObject("b", 0.5f, 0));
+    auto* bystander = new Bystander();
+    auto* remover = new OwnRemover();
+    for (Script* script : std::initializer_list<Script*>{bystander, remover})
+    {
+        a->AttachComponent(script);
+        script->Init();
+    }
+    AddRecorder(a);
+    UpdateCollisions();
+    EXPECT_EQ(a->GetComponent<Bystander>(), nullptr);
+    EXPECT_EQ(Recorder::Events, (Events{"Started a-b", "Persisted a-b"}));
+}
+
+TEST_F(CollisionPassTest, ColliderThatRemovesItselfSendsNoMirrorNamingIt)
+{
+    GameObject* a = MakeObject("a", 0, 0);
+    AddCollider<BoxCollider>(a);
+    auto* remover = new OwnRemover();
+    remover->removeCollider = true;
+    a->AttachComponent(remover);
+    remover->Init();
+    GameObject* b = MakeObject("b", 0.5f, 0);
+    AddCollider<BoxCollider>(b);
+    AddRecorder(b);
+    UpdateCollisions();
+    EXPECT_EQ(a->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_TRUE(Recorder::Events.empty());
+    EXPECT_TRUE(PreviousContacts.empty());
+}
+
 TEST_F(CollisionPassTest, RemovedBodyLeavesItsColliderWithoutOne)
 {
     GameObject* a = MakeObject("a", 0, 0);
@@ -284,8 +349,11 @@ TEST_F(CollisionPassTest, RemovedBodyLeavesItsColliderWithoutOne)
     MakeDynamic(first);
     MakeDynamic(second);
     AddRecorder(a);
+    auto* alsoOnA = AddCollider<CircleCollider>(a);
     a->RemoveComponent<RigidBody>();
     EXPECT_EQ(first->mBody, nullptr);
+    EXPECT_EQ(alsoOnA->mBody, nullptr);
+    alsoOnA->mActive = false;
     UpdateCollisions();
     EXPECT_EQ(Recorder::Events, (Events{"Started a-b", "Persisted a-b"}));
     EXPECT_EQ(Position(b), glm::vec3(0.5f, 0, 0));
@@ -368,6 +436,7 @@ TEST_F(CollisionTableTest, AddAndRemoveGroupsRenumberEverything)
 {
     GameObject* object = MakeObject("p", 0, 0);
     auto* player = AddCollider<BoxCollider>(object, Group("player"));
+    player->Init();   // initialised again (components reloaded): still one entry, one shift
     AddCollGroup("bullet");
     EXPECT_EQ(GroupNames, (std::vector<std::string>{"!default", "bullet", "enemy", "player"}));
     EXPECT_EQ(CollisionTable, (std::vector<std::set<uint8_t>>{{0}, {}, {3}, {}}));
