@@ -376,8 +376,8 @@ namespace Rig
                 out.clear();
                 for (const Json::Value& value : *values)
                 {
-                    if (!value.isNumeric())
-                        return Fail(where + ": \"" + key + "\" must hold numbers");
+                    if (!value.isNumeric() || !std::isfinite(value.asFloat()))
+                        return Fail(where + ": \"" + key + "\" must hold finite numbers");
                     out.push_back(value.asFloat());
                 }
                 return true;
@@ -403,7 +403,8 @@ namespace Rig
                 float hull = 0;
                 if (!Number(entry, "hull", 0, hull, where))
                     return nullptr;
-                mesh->hullLength = int(hull);
+                // Only the hull's vertices can count; a wild number must not overflow the cast.
+                mesh->hullLength = int(std::clamp(hull, 0.0f, float(vertexCount)));
                 mesh->UpdateUvs();
                 return mesh;
             }
@@ -508,6 +509,8 @@ namespace Rig
                         if (!(*curve)[i].isNumeric())
                             return Fail(where + ": a bezier curve needs four numbers");
                         c[i] = (*curve)[i].asFloat();
+                        if (!std::isfinite(c[i]))
+                            return Fail(where + ": a bezier curve needs four finite numbers");
                     }
                 }
                 else if (curve->isNumeric())

@@ -80,6 +80,10 @@ TEST(SkeletonReader, WorldTransformsFollowTheParentChain)
     hand["x"] = 24;
     hand["scaleX"] = 2;
     root["bones"].append(hand);
+    Json::Value tipEntry = hand; // placed through the arm, but keeps its own matrix
+    tipEntry["name"] = "tip";
+    tipEntry["transform"] = "onlyTranslation";
+    root["bones"].append(tipEntry);
     TinySkeleton tiny(ToText(root));
     ASSERT_NE(tiny.setup, nullptr) << tiny.error;
     Rig::Skeleton skeleton(tiny.setup);
@@ -95,6 +99,8 @@ TEST(SkeletonReader, WorldTransformsFollowTheParentChain)
     EXPECT_NEAR(handBone.a, -2, 1e-5);
     EXPECT_NEAR(handBone.c, 0, 1e-5);
     EXPECT_NEAR(handBone.d, -1, 1e-5);
+    const Rig::Bone& tip = *skeleton.FindBone("tip");
+    ExpectPairs(&tip.a, {2, 0, 0, 1, -39, 10}, 1e-4f, "only-translation bone");
 }
 
 TEST(SkeletonReader, SetupMeshWorldVerticesMatchForPlainAndWeightedMeshes)
@@ -159,6 +165,9 @@ TEST(SkeletonReader, MalformedSkeletonsYieldNoDataAndAReason)
         {"later version", [](Json::Value& r) { r["skeleton"]["spine"] = "4.0.31"; }},
         {"skins of the wrong type", [](Json::Value& r) { r["skins"] = 3; }},
         {"bones not an array", [](Json::Value& r) { r["bones"] = "root"; }},
+        {"uv beyond float range", [](Json::Value& r) { r["skins"]["default"]["arm"]["arm"]["uvs"][0] = 1e39; }},
+        {"curve value beyond float range",
+         [](Json::Value& r) { r["animations"]["idle"]["bones"]["arm"]["rotate"][1]["curve"][1] = 1e39; }},
     };
     for (const auto& [label, edit] : cases)
     {
