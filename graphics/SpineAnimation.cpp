@@ -20,6 +20,7 @@
 #include "graphics/spine/SkeletonSetup.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <imgui.h>
 
 
 DORVEL_REGISTER_COMPONENT(SpineAnimation, Component)
@@ -43,7 +44,11 @@ namespace
     }
 }
 
-SpineAnimation::SpineAnimation() = default;
+SpineAnimation::SpineAnimation()
+    : mColorEditFlags(ImGuiColorEditFlags_AlphaBar | ImGuiColorEditFlags_AlphaPreviewHalf | ImGuiColorEditFlags_DisplayRGB |
+                      ImGuiColorEditFlags_DisplayHex | ImGuiColorEditFlags_Float)
+{
+}
 
 SpineAnimation::~SpineAnimation()
 {
@@ -104,11 +109,13 @@ void SpineAnimation::SetZ(float z)
 {
     mZ = z;
     ReenterLayer(SpineLayerNotFoundText);
+    mInLayer = true;
 }
 
 void SpineAnimation::SetRenderLayer(const std::string& name)
 {
     MoveToLayer(name, SpineLayerNotFoundText);
+    mInLayer = true;
 }
 
 // --- Source, animation and skin -----------------------------------------------------------
@@ -215,8 +222,13 @@ void SpineAnimation::ToJson(Json::Value& componentMap) const
     JsonWrite(mOffset, out["mOffset"]);
 }
 
+// Read before Init, this only takes the values. Read while in a layer (an undo of a panel
+// edit restores a snapshot), the layer would keep the drawable under the old name and depth,
+// and still hold it once it is gone: leave before reading, enter again after.
 void SpineAnimation::FromJson(const Json::Value& value)
 {
+    if (mInLayer)
+        UnregisterFromLayer();
     JsonRead(mPaused, JsonMember(value, "mPaused"));
     mAnimSpeed = 1.0f;
     JsonTryRead(mAnimSpeed, JsonMember(value, "mAnimSpeed"));
@@ -231,6 +243,8 @@ void SpineAnimation::FromJson(const Json::Value& value)
     JsonRead(mCurrentSkin, JsonMember(value, "mCurrentSkin"));
     JsonRead(mOffsetActive, JsonMember(value, "mOffsetActive"));
     JsonRead(mOffset, JsonMember(value, "mOffset"));
+    if (mInLayer)
+        RegisterInLayer(SpineLayerNotFoundText);
 }
 
 // --- Drawing ------------------------------------------------------------------------------

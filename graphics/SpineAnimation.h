@@ -94,7 +94,7 @@ class SpineAnimation : public IDrawable, public Component
     bool mPaused = false;
     Texture* mPageTexture = nullptr;   // the page of the last attachment drawn
     Transform2D* mTransform = nullptr;
-    uint32_t mColorEditFlags = 0;
+    uint32_t mColorEditFlags;          // the panel colour editor's options, set by the constructor
     float mZ = 0.0f;
     float mAnimSpeed = 1.0f;
     bool mUploadAll = true;
@@ -128,6 +128,7 @@ private:
     // Replaced skeletons whose bones scripts may still hold.
     std::vector<std::unique_ptr<Rig::Skeleton>> mRetiredSkeletons;
     bool mSkeletonHandedOut = false;
+    bool mInLayer = false; // entered a layer through SetZ or SetRenderLayer
     bool mGLReady = false;
     std::vector<Batch> mBatches;
 };

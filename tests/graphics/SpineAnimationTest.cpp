@@ -5,6 +5,7 @@
 #include "core/EngineGlobals.h"
 #include "core/Transform2D.h"
 #include "graphics/GraphicSys.h"
+#include "graphics/RenderLayer.h"
 #include "graphics/SpineAnimation.h"
 #include "graphics/SpineSource.h"
 #include "graphics/spine/Mixer.h"
@@ -19,6 +20,7 @@
 
 #include "data/LvlSettings.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -311,4 +313,30 @@ TEST_F(SpineAnimationTest, PlayModeFreezesSkeletonsBeyondTheWorkingLimits)
     spine.Update();
     EXPECT_NEAR(ArmRotation(spine), 120, 1e-3);
     DeltaTime = 0.0f;
+}
+
+TEST_F(SpineAnimationTest, ReadingASnapshotBackWhileInALayerMovesItBetweenLayers)
+{
+    GraphicSys::AddRenderLayer("Back", "", 1.0f, 0.0f, false, true, false, false, false, Color());
+    GraphicSys::AddRenderLayer("Front", "", -1.0f, 0.0f, false, true, false, false, false, Color());
+    const auto holds = [](const char* layer, const IDrawable* drawable) {
+        const auto& drawables = GraphicSys::FindRenderLayer(layer)->GetDrawables();
+        return std::find(drawables.begin(), drawables.end(), drawable) != drawables.end();
+    };
+    {
+        SpineAnimation spine;
+        spine.mRenderLayer = "Back";
+        spine.mNameOfSpine = "tiny";
+        spine.Init();
+        Json::Value before;
+        spine.ToJson(before);
+        spine.SetRenderLayer("Front");
+        spine.FromJson(before["SpineAnimation"]); // what an undo of the layer change does
+        EXPECT_EQ(spine.mRenderLayer, "Back");
+        EXPECT_TRUE(holds("Back", &spine));
+        EXPECT_FALSE(holds("Front", &spine));
+    }
+    EXPECT_TRUE(GraphicSys::FindRenderLayer("Back")->GetDrawables().empty());
+    EXPECT_TRUE(GraphicSys::FindRenderLayer("Front")->GetDrawables().empty());
+    GraphicSys::DeleteRenderLayers();
 }
