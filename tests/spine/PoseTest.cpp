@@ -5,6 +5,7 @@
 #include "graphics/spine/Mixer.h"
 #include "graphics/spine/Skeleton.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace
@@ -146,6 +147,38 @@ TEST_F(Pose, EmptyAnimationReturnsKeyedValuesToSetupAndScriptWritesSurvive)
     player.Play("idle", true);
     player.Step(0.25f);
     EXPECT_NEAR(player.Arm().rotation, 105, 1e-3);
+}
+
+TEST_F(Pose, RotationsTurnTheShortWayBetweenKeysAndAcrossAFade)
+{
+    Json::Value root = TinyJson();
+    const auto rotate = [&root](const char* animation, std::vector<std::pair<float, float>> keys) {
+        Json::Value& list = root["animations"][animation]["bones"]["arm"]["rotate"];
+        for (const auto& [time, angle] : keys)
+        {
+            Json::Value key;
+            key["time"] = time;
+            key["angle"] = angle;
+            list.append(key);
+        }
+    };
+    rotate("spin", {{0, 170}, {1, -170}});
+    rotate("left", {{0, 170}});
+    rotate("right", {{0, -170}});
+    TinySkeleton turning(ToText(root));
+    ASSERT_NE(turning.setup, nullptr) << turning.error;
+
+    // From 260 to -80 degrees is 20 degrees the short way, so halfway lies at 270, not 90.
+    Player keys(turning.setup);
+    keys.Play("spin", false);
+    keys.Step(0.5f);
+    EXPECT_NEAR(std::remainder(keys.Arm().rotation - 270, 360.0f), 0, 1e-3);
+
+    Player fade(turning.setup);
+    fade.Play("left", true);
+    fade.mixer.SetClip(turning.setup->FindClip("right"), true);
+    fade.Step(0.2f);
+    EXPECT_NEAR(std::remainder(fade.Arm().rotation - 270, 360.0f), 0, 1e-3);
 }
 
 TEST_F(Pose, SkinSwapReplacesOnlyTheSwappedSkinsAttachments)
