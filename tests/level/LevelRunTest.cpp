@@ -8,7 +8,9 @@
 #include "data/JsonFile.h"
 #include "data/ResourceManager.h"
 #include "graphics/GraphicSys.h"
+#include "graphics/ParticleSystem.h"
 #include "graphics/SpineSource.h"
+#include "graphics/TextComponent.h"
 #include "level/LevelHarness.h"
 #include "level/LogCapture.h"
 #include "level/TestProbe.h"
@@ -57,6 +59,12 @@ TEST_F(LevelRunTest, ALevelLoadsDrawsAndUpdates)
     EXPECT_FLOAT_EQ(ProbeX(), 5.5f);
     EXPECT_NEAR(LevelTime, 5.0 / 60.0, 1e-6);
     EXPECT_NEAR(DeltaTime, 1.0f / 60.0f, 1e-6);
+
+    // Text and particles run with the level.
+    const TextComponent* title = Manager::FindObject("Title")->GetComponent<TextComponent>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(title->mFont, nullptr);
+    EXPECT_GT(Manager::FindObject("Sparks")->GetComponent<ParticleSystem>()->LiveCount(), 0u);
 
     // The backdrop fills the window with red.
     EXPECT_EQ(harness.PixelAt(320, 180), 0xff0000u);
