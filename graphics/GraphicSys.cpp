@@ -201,15 +201,23 @@ void GraphicSys::AddNamedRects(TextureResource* resource, const std::vector<std:
         AddNamedRect(resource, names[i], rects[i]);
 }
 
-std::vector<glm::ivec4> GraphicSys::GridCells(int width, int height, int framesX, int framesY)
+void GraphicSys::AddGridRects(TextureResource* resource, const std::vector<std::string>& names, int framesX,
+                              int framesY)
+{
+    // Only the named cells are made: a description may give any frame counts.
+    const Texture& texture = *resource->mTexture;
+    AddNamedRects(resource, names, GridCells(texture.mWidth, texture.mHeight, framesX, framesY, names.size()));
+}
+
+std::vector<glm::ivec4> GraphicSys::GridCells(int width, int height, int framesX, int framesY, size_t maxCells)
 {
     std::vector<glm::ivec4> cells;
     if (framesX < 1 || framesY < 1)
         return cells;
     const int cellWidth = width / framesX;
     const int cellHeight = height / framesY;
-    for (int column = 0; column < framesX; ++column)
-        for (int row = 0; row < framesY; ++row)
+    for (int column = 0; column < framesX && cells.size() < maxCells; ++column)
+        for (int row = 0; row < framesY && cells.size() < maxCells; ++row)
             cells.emplace_back(column * cellWidth, row * cellHeight, cellWidth, cellHeight);
     return cells;
 }
@@ -271,7 +279,7 @@ void GraphicSys::AddGridSheet(const std::vector<std::string>& names, int framesX
     texture->LoadTexTure(path);
     texture->SetMipMap(mipmap);
     TextureResource* resource = RegisterTexture(path, texture);
-    AddNamedRects(resource, names, GridCells(texture->mWidth, texture->mHeight, framesX, framesY));
+    AddGridRects(resource, names, framesX, framesY);
 }
 
 void GraphicSys::AddGridSheetDeferred(const std::vector<std::string>& names, int framesX, int framesY, bool mipmap,
@@ -284,7 +292,7 @@ void GraphicSys::AddGridSheetDeferred(const std::vector<std::string>& names, int
     texture->mMipMap = mipmap;
     TextureUploadQueue::Push(texture);
     TextureResource* resource = RegisterTexture(path, texture);
-    AddNamedRects(resource, names, GridCells(texture->mWidth, texture->mHeight, framesX, framesY));
+    AddGridRects(resource, names, framesX, framesY);
 }
 
 void GraphicSys::UnloadTexture(const std::string& name)

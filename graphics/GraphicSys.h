@@ -13,6 +13,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -100,8 +101,10 @@ public:
     static glm::ivec2 ActualWindowSize();
 
     // The grid cells of a framesX x framesY sheet over a width x height image, column by
-    // column from the bottom-left; none when a frame count is below 1.
-    static std::vector<glm::ivec4> GridCells(int width, int height, int framesX, int framesY);
+    // column from the bottom-left, at most maxCells of them; none when a frame count is
+    // below 1.
+    static std::vector<glm::ivec4> GridCells(int width, int height, int framesX, int framesY,
+                                             size_t maxCells = SIZE_MAX);
 
     // --- Module state ---------------------------------------------------------------
 
@@ -140,6 +143,9 @@ private:
     static void AddNamedRect(TextureResource* resource, const std::string& name, const glm::ivec4& rect);
     static void AddNamedRects(TextureResource* resource, const std::vector<std::string>& names,
                               const std::vector<glm::ivec4>& rects);
+    // Names cell i of the texture's framesX x framesY grid after names[i].
+    static void AddGridRects(TextureResource* resource, const std::vector<std::string>& names, int framesX,
+                             int framesY);
     // Deletes the rectangle only while it still belongs to that texture.
     static void EraseSprite(const std::string& rectName, const std::string& textureName);
     static bool WarnIfTextureTaken(const std::string& path);

@@ -79,6 +79,11 @@ TEST_F(RegistryTest, NamesBeyondTheCellsOrRectanglesAreLeftOut)
     const std::string zero = Image("zero.png", 4, 4);
     GraphicSys::AddGridSheetDeferred({"z"}, 0, 1, false, zero);
     EXPECT_EQ(GraphicSys::mSprites.count("z"), 0u);
+    // Frame counts far beyond the names (a damaged description) cut only the named cells.
+    const std::string huge = Image("huge.png", 8, 8);
+    GraphicSys::AddGridSheetDeferred({"h0", "h1"}, 1 << 30, 1 << 30, false, huge);
+    EXPECT_EQ(Rect("h1"), glm::ivec4(0, 0, 0, 0));
+    EXPECT_EQ(GraphicSys::mTextures.at(huge)->mRectNames.size(), 2u);
 }
 
 TEST_F(RegistryTest, ATakenTexturePathChangesNothing)
