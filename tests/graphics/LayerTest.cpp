@@ -420,6 +420,20 @@ TEST_F(LayerGLTest, AnOpeningLayerThatIsNotTheSourceDrawsToTheScreen)
     EXPECT_TRUE(NearColor(WindowPixel(50, 5), 0, 255, 0));
 }
 
+TEST_F(LayerGLTest, TheClosingLayersOwnTypeChoosesTheSinglePassOverTheSourcesBlur)
+{
+    AddLayer("Back", 5.0f, "Blur", true, true, false, White, 6.0f);
+    AddLayer("Middle", 0.0f);
+    AddLayer("Front", -5.0f, "FadeOut", false, false, true);
+    InitAll();
+    mPainted.Paint(Color(1, 1, 1, 1), {0, 0, Width / 2, Height});
+    mPainted.SetRenderLayer("Middle");
+    GraphicSys::DrawLayers(glm::mat4(1.0f));
+    // One pass along no more than one axis: the vertical edge stays sharp.
+    EXPECT_TRUE(NearColor(WindowPixel(Width / 2 - 1, Height / 2), 255, 255, 255));
+    EXPECT_TRUE(NearColor(WindowPixel(Width / 2, Height / 2), 0, 0, 0));
+}
+
 TEST_F(LayerGLTest, SourceWithRenderToTextureOffDrawsTheRangeDirectly)
 {
     MakeFadeRange("FadeOut", Color(0, 0, 1, 1));
