@@ -139,6 +139,10 @@ void SpineAnimation::SetSpine(const std::string& name)
     mSource = source;
     mPageTexture = nullptr;
     mSkeleton = std::make_unique<Rig::Skeleton>(source->GetSkeletonData());
+    // A skeleton drawn or read before its first update shows its setup pose, not every bone
+    // at the origin. The track is not applied here, so the animation set next still starts
+    // without a fade.
+    mSkeleton->UpdateWorldTransform();
     mState = std::make_unique<Rig::Mixer>(source->GetMixSettings());
 
     if (source->HasAnimation(mCurrentAnimation))

@@ -157,10 +157,11 @@ TEST_F(SpineAnimationTest, ReplacedSkeletonKeepsTheBonesScriptsHold)
 {
     SpineAnimation spine;
     spine.SetSpine("tiny");
-    spine.Advance(0);
     Rig::Bone* held = spine.FindBone("arm");
     spine.SetSpine("tiny");
     EXPECT_NE(spine.FindBone("arm"), held);
+    // A new skeleton stands in its setup pose before its first update.
+    EXPECT_FLOAT_EQ(spine.FindBone("arm")->worldY, 20 * SpineSource::Scale);
     // Still a live bone of the old skeleton (the sanitizer build checks the access).
     EXPECT_FLOAT_EQ(held->worldX, 10 * SpineSource::Scale);
 
