@@ -356,9 +356,14 @@ bool ResourceManager::AppendToLevelList(AssetCategory category, const Json::Valu
     Json::Value root;
     if (!ReadJson(list, root, readFunction, readLine))
         return false;
-    if (!root.isObject())
-        root = Json::Value(Json::objectValue);
-    Json::Value& array = root[AssetCategoryName(category)];
+    // A list that is not in the asset-list form is left as it is rather than overwritten.
+    const char* member = AssetCategoryName(category);
+    if (!root.isObject() || (root.isMember(member) && !root[member].isArray()))
+    {
+        Log::Error("ResourceManager", readFunction, "the asset list is not in the asset-list form, nothing imported: " + list);
+        return false;
+    }
+    Json::Value& array = root[member];
     if (!array.isArray())
         array = Json::Value(Json::arrayValue);
     array.append(element);

@@ -141,6 +141,12 @@ TEST_F(AssetLoadingTest, ImportersAppendToTheCurrentLevelsList)
     EXPECT_EQ(mLog.Count("Couldn't import type  (Assets/Sprites/Test/X.png)"), 1);
     resources->ImportAssetInLevel("x", "", AssetCategory::OtherAssets);
     EXPECT_EQ(mLog.Count("WARNING: ImportColTableAndLvlSettings not implemented yet"), 1);
+
+    // A list not in the asset-list form is never overwritten.
+    harness.Folder().Write(list, R"({"Audio": "broken"})");
+    resources->ImportAssetInLevel("Assets/Audio/Other.wav", "1", AssetCategory::Audio);
+    EXPECT_EQ(harness.Folder().Read(list), R"({"Audio": "broken"})");
+    EXPECT_EQ(mLog.Count("nothing imported"), 1);
 }
 
 TEST_F(AssetLoadingTest, InPlayModeImportingTwiceAppendsTwice)
