@@ -11,6 +11,7 @@
 #include "data/JsonHelpers.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 // The live children of a tree, taken before a copy is made, so that a copy placed inside
@@ -486,6 +487,13 @@ void GameObject::FromJson(Json::Value record, bool readIds)
 
 void GameObject::AssignReadId(bool readIds)
 {
+    // The counter goes above every id read; the largest id would turn it over to 0, after
+    // which new objects would take the ids of World and of the first objects again.
+    if (readIds && mId == std::numeric_limits<uint32_t>::max())
+    {
+        Log::Error("GameObject", "FromJson", "the id of " + mName + " is out of range, a fresh one is used");
+        mId = 0;
+    }
     if (readIds && mId != 0 && IdInUse(mId))
         mId = 0;
     if (mId >= NextObjectId)

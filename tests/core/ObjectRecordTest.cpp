@@ -75,6 +75,18 @@ TEST_F(ObjectRecord, ReadingKeepsStoredIdsAndRaisesTheCounterAboveThem)
     EXPECT_EQ(fresh->mId, 59u) << "a missing id is replaced by a fresh one";
 }
 
+TEST_F(ObjectRecord, LargestStoredIdIsReplacedSoTheCounterDoesNotTurnOver)
+{
+    GameObject* world = MakeWorld();
+    GameObject* object = world->AddChild("Far");
+    object->FromJson(Parse(R"({"mName": "Far", "mId": 4294967295})"), true);
+    EXPECT_EQ(mLog, (std::vector<std::string>{
+        "ERROR: in file GameObject in function FromJson: the id of Far is out of range, a fresh one is used"}));
+    EXPECT_NE(object->mId, 0u);
+    EXPECT_GT(NextObjectId, object->mId);
+    EXPECT_NE(world->AddChild("Next")->mId, 0u);
+}
+
 TEST_F(ObjectRecord, ReadingWithoutIdsTwiceGivesDistinctTrees)
 {
     GameObject* world = MakeWorld();
