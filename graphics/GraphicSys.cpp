@@ -483,10 +483,14 @@ void GraphicSys::CloseOpenRange()
 void GraphicSys::DrawLayers(const glm::mat4& viewProjection)
 {
     for (RenderLayer* layer : mRenderLayers)
+    {
         if (layer->mVisible)
             layer->Draw(viewProjection);
-    // A range whose closing layer is hidden, or whose source lies after it, would leave
-    // the off-screen target bound and everything drawn after it would vanish.
+        else
+            layer->CloseRange();
+    }
+    // A range whose source lies after its closing layer would leave the off-screen target
+    // bound and everything drawn after it would vanish.
     CloseOpenRange();
 }
 

@@ -149,6 +149,11 @@ void RenderLayer::Draw(const glm::mat4& viewProjection)
         }
         drawable->Draw();
     }
+    CloseRange();
+}
+
+void RenderLayer::CloseRange()
+{
     if (!mLastRenderLayer)
         return;
     RenderLayer* source = GraphicSys::RenderToTextureSource;

@@ -46,6 +46,11 @@ public:
     // when this layer opens one and compositing when it closes one.
     void Draw(const glm::mat4& viewProjection);
 
+    // When this layer closes a range opened in this pass, composites it onto the screen
+    // (the last step of Draw; also called for a hidden closing layer, whose drawables stay
+    // hidden while the range's layers still show).
+    void CloseRange();
+
     // Inserts before the first drawable of smaller depth (after those of equal depth).
     void AddDrawable(float depth, IDrawable* drawable);
 

@@ -444,13 +444,19 @@ TEST_F(LayerGLTest, SourceWithRenderToTextureOffDrawsTheRangeDirectly)
     EXPECT_TRUE(NearColor(WindowPixel(50, 5), 0, 0, 0));
 }
 
-TEST_F(LayerGLTest, HiddenClosingLayerLeavesNoOffScreenTargetBound)
+TEST_F(LayerGLTest, HiddenClosingLayerStillCompositesItsRange)
 {
     MakeFadeRange("FadeOut", Color(0, 0, 1, 1));
     SetFade("FadeOut", 0.0f);
+    FakeDrawable hidden("hidden", 0);
+    hidden.Paint(Color(1, 1, 0, 1), {0, 0, Width, Height});
+    hidden.SetRenderLayer("Front");
     GraphicSys::FindRenderLayer("Front")->mVisible = false;
     GraphicSys::DrawLayers(glm::mat4(1.0f));
     EXPECT_EQ(BoundFramebuffer(), 0);
+    // The range's layers reach the window; the hidden layer's own drawable does not.
+    EXPECT_TRUE(NearColor(WindowPixel(5, 5), 255, 0, 0));
+    EXPECT_TRUE(NearColor(WindowPixel(50, 5), 0, 0, 0));
     // What is drawn after the layers (debug lines, the editor) reaches the window.
     FakeDrawable after("after", 0);
     after.Paint(Color(0, 1, 0, 1), {0, 0, 4, 4});
