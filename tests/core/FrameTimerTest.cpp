@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace
@@ -87,8 +89,11 @@ TEST(FrameTimer, ClockGoingBackwardsCountsAsZero)
 
 TEST(FrameTimer, SystemTicksAreHundredNanoseconds)
 {
+    // A sleep lasts at least as long as asked, so 20 ms are at least 200,000 ticks; a clock
+    // counting in microseconds or milliseconds would fall short of that.
     const uint64_t first = FrameTimer::SystemTicks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const uint64_t second = FrameTimer::SystemTicks();
-    EXPECT_GE(second, first);
-    EXPECT_LT(second - first, 10000000u); // well under a second apart
+    EXPECT_GE(second - first, 200000u);
+    EXPECT_LT(second - first, 100000000u); // and well under ten seconds
 }
