@@ -422,15 +422,16 @@ TEST_F(LayerGLTest, AnOpeningLayerThatIsNotTheSourceDrawsToTheScreen)
 
 TEST_F(LayerGLTest, TheClosingLayersOwnTypeChoosesTheSinglePassOverTheSourcesBlur)
 {
-    AddLayer("Back", 5.0f, "Blur", true, true, false, White, 6.0f);
+    AddLayer("Back", 5.0f, "Blur", true, true, false, Color(1, 0, 1, 1), 6.0f);
     AddLayer("Middle", 0.0f);
     AddLayer("Front", -5.0f, "FadeOut", false, false, true);
     InitAll();
     mPainted.Paint(Color(1, 1, 1, 1), {0, 0, Width / 2, Height});
     mPainted.SetRenderLayer("Middle");
     GraphicSys::DrawLayers(glm::mat4(1.0f));
-    // One pass along no more than one axis: the vertical edge stays sharp.
-    EXPECT_TRUE(NearColor(WindowPixel(Width / 2 - 1, Height / 2), 255, 255, 255));
+    // One pass along no more than one axis: the vertical edge stays sharp, and the layer
+    // colour is applied.
+    EXPECT_TRUE(NearColor(WindowPixel(Width / 2 - 1, Height / 2), 255, 0, 255));
     EXPECT_TRUE(NearColor(WindowPixel(Width / 2, Height / 2), 0, 0, 0));
 }
 

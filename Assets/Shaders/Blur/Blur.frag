@@ -1,6 +1,8 @@
 #version 330 core
 // One pass of a separable Gaussian blur along dir (1, 0 then 0, 1), radius in pixels of a
-// resolutionX x resolutionY target. The layer colour is applied once, in the second pass.
+// resolutionX x resolutionY target. The layer colour is applied once: not in the first,
+// horizontal pass, but in the second and in a single-pass composite (which a closing
+// layer of another type asks for).
 in vec2 vUV;
 
 uniform sampler2D ourTexture;
@@ -31,5 +33,5 @@ void main()
         }
         sum /= total;
     }
-    FragColor = dir.y > 0.5 ? sum * modColor : sum;
+    FragColor = dir.x > 0.5 ? sum : sum * modColor;
 }
