@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <cstring>
+#include <new>
 
 // The decoder is compiled here, file-local, so no other part of the program can clash
 // with its symbols; the parts of it this file does not call are left unused.
@@ -18,6 +19,11 @@
 
 namespace
 {
+    void LogUnreadable(const std::string& path)
+    {
+        Log::Line("ERROR: in file Texture in function LoadFromFile: Wrong Image path (" + path + ")");
+    }
+
     // Earlier errors are not the mipmap generation's; drop them so its check is honest.
     // Bounded, since a lost context may keep reporting.
     void DrainGLErrors()
@@ -62,11 +68,18 @@ bool Texture::LoadFromFile(const std::string& path)
     stbi_uc* decoded = stbi_load(FileSystem::NativePath(path).c_str(), &width, &height, &channels, 4);
     if (decoded == nullptr)
     {
-        Log::Line("ERROR: in file Texture in function LoadFromFile: Wrong Image path (" + path + ")");
+        LogUnreadable(path);
         return false;
     }
     const size_t rowBytes = size_t(width) * 4;
-    unsigned char* pixels = new unsigned char[rowBytes * size_t(height)];
+    // The decoder had room for the image; a second copy of a huge one may not fit.
+    unsigned char* pixels = new (std::nothrow) unsigned char[rowBytes * size_t(height)];
+    if (pixels == nullptr)
+    {
+        stbi_image_free(decoded);
+        LogUnreadable(path);
+        return false;
+    }
     for (int row = 0; row < height; ++row)
         std::memcpy(pixels + size_t(row) * rowBytes, decoded + size_t(height - 1 - row) * rowBytes, rowBytes);
     stbi_image_free(decoded);
