@@ -341,3 +341,30 @@ TEST_F(SpineAnimationTest, ReadingASnapshotBackWhileInALayerMovesItBetweenLayers
     EXPECT_TRUE(GraphicSys::FindRenderLayer("Front")->GetDrawables().empty());
     GraphicSys::DeleteRenderLayers();
 }
+
+TEST_F(SpineAnimationTest, MeshesBeyondTheScratchArrayAreSkippedWhenDrawn)
+{
+    // 1,025 vertices: 2,050 world values, two more than the shared scratch array holds.
+    TempFolder folder;
+    Json::Value root;
+    JsonFile::Parse(FileSystem::ReadText(Fixture("tiny.json")).value(), root);
+    Json::Value& mesh = root["skins"]["default"]["arm"]["arm"];
+    Json::Value uvs(Json::arrayValue), vertices(Json::arrayValue);
+    for (int i = 0; i < 2 * (SpineAnimation::MaxMeshWorldValues / 2 + 1); ++i)
+    {
+        uvs.append(0.5);
+        vertices.append(i % 7);
+    }
+    mesh["uvs"] = uvs;
+    mesh["vertices"] = vertices;
+    mesh["triangles"][5] = 1024;
+    FileSystem::WriteTextAtomically(folder.File("big.json"), JsonFile::ToText(root));
+    Register("big", Fixture("tiny.atlas"), folder.File("big.json"));
+
+    SpineAnimation spine;
+    spine.mNameOfSpine = "big";
+    spine.Init();
+    ASSERT_NE(spine.GetSkeleton(), nullptr);
+    spine.Draw(); // the sanitizer build checks that nothing is written past the array
+    EXPECT_EQ(mLog.Count("ERROR"), 0);
+}
