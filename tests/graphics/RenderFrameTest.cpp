@@ -65,6 +65,21 @@ TEST_F(RenderFrameTest, WithoutCamerasNothingIsDrawnAndTheLinesAreDropped)
     EXPECT_TRUE(NearColor(WindowPixel(Width / 2, Height / 2), 0, 0, 0));
 }
 
+TEST_F(RenderFrameTest, ACameraClearsItsViewportOnlyWhenAskedTo)
+{
+    Viewport whole(0, 0, Width, Height);
+    whole.mClearColor = Color(0, 0, 1, 1);
+    Camera* camera = AddCamera("Keeper", &whole);
+    camera->mClearBack = false;
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    GraphicSys::Render();
+    EXPECT_TRUE(NearColor(WindowPixel(4, 4), 0, 255, 0));
+    camera->mClearBack = true;
+    GraphicSys::Render();
+    EXPECT_TRUE(NearColor(WindowPixel(4, 4), 0, 0, 255));
+}
+
 TEST_F(RenderFrameTest, EachActiveCameraDrawsTheLayersAndLinesInItsViewport)
 {
     GraphicSys::AddRenderLayer("Default", "", 0.0f, 0.0f, false, true, false, false, false, Color());
