@@ -3,7 +3,13 @@
 #include "physics/BoxCollider.h"
 #include "physics/BroadPhase.h"
 #include "physics/CircleCollider.h"
+#include "physics/CollisionSystem.h"
+#include "physics/ContactManifold.h"
 #include "physics/OBBCollider.h"
+#include "physics/RigidBody.h"
+#include "physics/collision_event_dispatcher.h"
+
+#include "core/EngineGlobals.h"
 
 #include <random>
 
@@ -106,4 +112,146 @@ TEST_F(BroadPhaseTest, RememberedOrderGivesTheSameCandidates)
     CandidatePairs(shorter, shorter, true, {}, 0, remembered, &memory);
     CandidatePairs(shorter, shorter, true, {}, 0, fresh);
     EXPECT_EQ(remembered, fresh);
+}
+
+namespace
+{
+    using namespace CollisionSystem;
+
+    // The pass as plain double loops over every pair, without any broad phase: what the
+    // real pass must match event for event and push for push.
+    void PlainPass(std::set<CollisionPair>& previous)
+    {
+        std::set<CollisionPair> current;
+        auto process = [&](ColliderComponent* a, ColliderComponent* b) {
+            const CollisionPair key(a, b);
+            const bool solid = !a->mGhost && !b->mGhost && !(a->mBody->mIsStatic && b->mBody->mIsStatic);
+            ContactManifold manifold;
+            if (!a->Collide(b, solid ? &manifold : nullptr))
+            {
+                if (previous.count(key) != 0)
+                    trigger_event(EventSystem::OnCollisionEndedEvent(a, b));
+                return;
+            }
+            if (previous.count(key) == 0)
+                trigger_event(EventSystem::OnCollisionStartedEvent(a, b));
+            current.insert(key);
+            if (solid && a->GetShape() == ColliderShape::Circle && b->GetShape() != ColliderShape::Circle)
+                std::swap(a, b);
+            if (solid)
+            {
+                SeparateBodies(a->mBody, b->mBody, manifold);
+                ApplyImpulse(a->mBody, b->mBody, manifold);
+            }
+            trigger_event(EventSystem::OnCollisionPersistedEvent(a, b));
+        };
+        for (std::size_t i = 0; i < CollisionTable.size(); ++i)
+        {
+            for (uint8_t j : CollisionTable[i])
+            {
+                const std::vector<ColliderComponent*> first = GroupColliders[i], second = GroupColliders[j];
+                for (std::size_t x = 0; x < first.size(); ++x)
+                {
+                    for (std::size_t y = (i == j ? x + 1 : 0); y < second.size(); ++y)
+                        process(first[x], second[y]);
+                }
+            }
+        }
+        previous = std::move(current);
+    }
+
+    struct Outcome
+    {
+        std::vector<std::string> events;
+        std::vector<glm::vec3> positions;
+    };
+}
+
+class PassEquivalenceTest : public PhysicsTest
+{
+protected:
+    // A crowded scene of moving bodies of all three shapes in two groups, run for a number
+    // of frames, through the real pass or the plain loops.
+    Outcome Run(bool plain, bool withScripts)
+    {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> place(0.0f, 5.0f), size(0.3f, 1.5f), speed(-2.0f, 2.0f);
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < 45; ++i)
+        {
+            GameObject* object = MakeObject("o" + std::to_string(i), place(random), place(random));
+            Json::Value json;
+            json["mActive"] = true;
+            json["mCollisionGroup"] = i % 3 == 0 ? "!default" : i % 3 == 1 ? "enemy" : "player";
+            ColliderComponent* collider = nullptr;
+            if (i % 3 == 0)
+            {
+                auto* circle = AddCollider<CircleCollider>(object, json);
+                circle->mRadiusMultiplier = size(random) * 0.5f;
+                collider = circle;
+            }
+            else if (i % 3 == 1)
+            {
+                auto* box = AddCollider<BoxCollider>(object, json);
+                box->mSizeMultiplier = {size(random), size(random)};
+                collider = box;
+            }
+            else
+            {
+                auto* box = AddCollider<OBBCollider>(object, json);
+                box->mSizeMultiplier = {size(random), size(random)};
+                box->mOrientation = place(random);
+                collider = box;
+            }
+            collider->mGhost = i % 7 == 0;
+            if (i % 2 == 0)
+            {
+                MakeDynamic(collider);
+                collider->mBody->mVelocity = {speed(random), speed(random), 0.0f};
+            }
+            if (withScripts)
+                AddRecorder(object);
+            objects.push_back(object);
+        }
+        CollisionTable = {{0, 1}, {2}, {0}};
+        DeltaTime = 0.05f;
+        std::set<CollisionPair> previous;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            for (GameObject* object : objects)
+                object->GetComponent<RigidBody>()->Update();
+            if (plain)
+                PlainPass(previous);
+            else
+                UpdateCollisions();
+        }
+        Outcome outcome;
+        outcome.events = Recorder::Events;
+        for (GameObject* object : objects)
+        {
+            outcome.positions.push_back(Position(object));
+            object->RemoveComponent<CircleCollider>();
+            object->RemoveComponent<BoxCollider>();
+            object->RemoveComponent<OBBCollider>();
+        }
+        Recorder::Events.clear();
+        PreviousContacts.clear();
+        return outcome;
+    }
+};
+
+TEST_F(PassEquivalenceTest, BroadPhaseChangesNoEventAndNoPush)
+{
+    for (bool withScripts : {true, false})
+    {
+        SCOPED_TRACE(withScripts ? "scripts on every object" : "no scripts");
+        const Outcome plain = Run(true, withScripts);
+        const Outcome swept = Run(false, withScripts);
+        if (withScripts)
+        {
+            EXPECT_GT(plain.events.size(), 200u);
+        }
+        EXPECT_EQ(swept.events, plain.events);
+        EXPECT_EQ(swept.positions, plain.positions);
+    }
 }
