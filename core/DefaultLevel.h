@@ -10,7 +10,8 @@
 class DefaultLevel : public GameState
 {
 public:
-    // The object file's path is borrowed from the level table, which outlives the state.
+    // Keeps its own copy of the object file's path: the level table may grow (the editor's
+    // new level) and move its entries while the level runs.
     explicit DefaultLevel(const std::string& objectFilePath);
 
     // Loading screen, the level's asset list, the built-in sprites and fonts, NoEditor.
@@ -31,7 +32,7 @@ private:
     void ApplyMixerSettings();
     void UpdatePaused();
 
-    const std::string& mObjectFilePath;
+    std::string mObjectFilePath;
 };
 
 // A mode flag of the transform manipulator, toggled by key j.

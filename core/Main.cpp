@@ -36,7 +36,6 @@ namespace
         return level < objects.size() ? objects[level].mFullPath : std::to_string(level);
     }
 
-    // Releases what start-up had brought up when it cannot go on to the first level.
     // Archetypes are kept across levels and so outlive the last one; they go at shutdown.
     void UnloadArchetypes()
     {
@@ -47,6 +46,7 @@ namespace
         }
     }
 
+    // Releases what start-up had brought up when it cannot go on to the first level.
     void AbandonStartUp()
     {
         GraphicSys::UnloadAll();
