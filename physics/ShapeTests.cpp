@@ -203,7 +203,8 @@ bool OrientedBoxTest(glm::vec3 centreA, glm::vec2 sizeA, float angleA, glm::vec3
 {
     const glm::vec3 t = centreB - centreA;
     const float reach = 0.75f * std::max(sizeA.x, sizeA.y) + 0.75f * std::max(sizeB.x, sizeB.y);
-    if (t.x * t.x + t.y * t.y > reach * reach)
+    // Written so that a shape at a non-finite place (NaN) touches nothing.
+    if (!(t.x * t.x + t.y * t.y <= reach * reach))
         return false;
 
     const glm::vec3 axisXA(std::cos(angleA), std::sin(angleA), 0.0f);
@@ -222,7 +223,7 @@ bool OrientedBoxTest(glm::vec3 centreA, glm::vec2 sizeA, float angleA, glm::vec3
         const float overlap = std::fabs(glm::dot(halfXA, axis)) + std::fabs(glm::dot(halfYA, axis)) +
                               std::fabs(glm::dot(halfXB, axis)) + std::fabs(glm::dot(halfYB, axis)) -
                               std::fabs(glm::dot(t, axis));
-        if (overlap < 0.0f)
+        if (!(overlap >= 0.0f))
             return false;
         if (i == 0 || overlap < smallest)
         {

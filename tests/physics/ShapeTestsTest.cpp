@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -124,6 +125,16 @@ TEST(ShapeTests, DepthIgnoredByTheRejectDistances)
     // A box drawn at another depth still touches the circle at z 0.
     EXPECT_TRUE(CircleOrientedBoxTest({0, 0, 50}, {2, 2}, 0.3f, {1.5f, 0, 0}, 1, nullptr));
     EXPECT_TRUE(OrientedBoxTest({0, 0, 50}, {2, 2}, 0.3f, {1.5f, 0, 0}, {2, 2}, 0.0f, nullptr));
+}
+
+TEST(ShapeTests, ShapesAtANonFinitePlaceTouchNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(OrientedBoxTest({nan, 0, 0}, {2, 2}, 0.3f, {0, 0, 0}, {2, 2}, 0.0f, nullptr));
+    EXPECT_FALSE(CircleOrientedBoxTest({nan, 0, 0}, {2, 2}, 0.3f, {0, 0, 0}, 1, nullptr));
+    EXPECT_FALSE(BoxCircleTest({0, 0, 0}, {nan, 0, 0}, 2, 2, 1, nullptr));
+    EXPECT_FALSE(BoxBoxTest({0, 0, 0}, {2, 2}, {nan, 0, 0}, {2, 2}, nullptr));
+    EXPECT_FALSE(CircleCircleTest({0, 0, 0}, {nan, 0, 0}, 1, 1, nullptr));
 }
 
 TEST(ShapeTests, PointInRectanglesIncludesBounds)
