@@ -6,7 +6,8 @@
 // Each layer draws from one image, as a level's layers do with their sprite sheets: the
 // software renderer pays dearly for switching textures between draws, far more than for the
 // draws themselves, so the content decides much of the frame time. The front layer shows
-// named rectangles of a sheet, the others whole images.
+// named rectangles of a sheet, the others whole images. Sprites average about 25 x 20 pixels,
+// so 5,000 of them cover the screen about three times over (the figure is printed).
 //
 // Usage: bench_sprites [frames per measurement]   (default 40)
 #include "core/EngineGlobals.h"
@@ -84,14 +85,18 @@ void AddLayers()
         layer->InitGL();
 }
 
+// Pixels covered by all sprites so far, for the overdraw figure (72 pixels per world unit).
+double CoveredPixels = 0.0;
+
 GameObject* AddSprite(int index)
 {
     GameObject* object = Manager::CreateObject("Sprite", nullptr);
     Transform2D* transform = object->GetOrAddComponent<Transform2D>();
     transform->mLocalTransform.mPosition = {Random::Unit() * 17.0f - 8.5f, Random::Unit() * 9.0f - 4.5f, 0.0f};
-    transform->mLocalTransform.mScale = glm::vec3(0.4f + Random::Unit() * 0.4f, 0.3f + Random::Unit() * 0.3f, 1.0f);
+    transform->mLocalTransform.mScale = {0.25f + Random::Unit() * 0.2f, 0.2f + Random::Unit() * 0.15f, 1.0f};
     transform->mLocalTransform.mOrientation = Random::Unit() * 6.28f;
     transform->UpdateWorldTransform();
+    CoveredPixels += transform->mLocalTransform.mScale.x * transform->mLocalTransform.mScale.y * 72.0 * 72.0;
     SpriteComponent* sprite = new SpriteComponent();
     sprite->mRenderLayer = LayerNames[index % 4];
     sprite->mFlip = false;
@@ -163,14 +168,17 @@ int main(int argc, char** argv)
     cameraObject->GetOrAddComponent<Camera>();
 
     std::vector<GameObject*> sprites;
-    std::printf("%8s %10s %12s %11s\n", "sprites", "ms/frame", "submit ms", "us/sprite");
+    std::printf("%8s %10s %12s %11s %10s\n", "sprites", "ms/frame", "submit ms", "us/sprite", "overdraw");
+    const FrameTime empty = MeasureFrames(gl.window, frames);
+    std::printf("%8d %10.2f %12.2f %11s %10.2f\n", 0, empty.total, empty.submit, "-", 0.0);
     double atGoalCount = 0.0;
     for (int count : {1250, 2500, 5000, 10000, 20000})
     {
         while (int(sprites.size()) < count)
             sprites.push_back(AddSprite(int(sprites.size())));
         const FrameTime time = MeasureFrames(gl.window, frames);
-        std::printf("%8d %10.2f %12.2f %11.3f\n", count, time.total, time.submit, time.total * 1000.0 / count);
+        std::printf("%8d %10.2f %12.2f %11.3f %10.2f\n", count, time.total, time.submit, time.total * 1000.0 / count,
+                    CoveredPixels / (double(Width) * Height));
         if (count == 5000)
             atGoalCount = time.total;
     }
