@@ -7,12 +7,15 @@
 #include "graphics/SpriteAnimation.h"
 #include "graphics/SpriteComponent.h"
 #include "graphics/SpriteSheet.h"
+#include "graphics/Texture.h"
+#include "graphics/TextureResource.h"
 #include "support/TempFolder.h"
 
 #include "RenderFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -272,4 +275,26 @@ TEST_F(AnimationPlaybackTest, RestartMidBackwardPassPlaysForwardAgain)
     mAnimation->Restart();
     EXPECT_EQ(ShownFrame(), 0);
     EXPECT_EQ(Play(4), (std::vector<int>{1, 2, 3, 2}));
+}
+
+TEST_F(AnimationPlaybackTest, ZeroSizedFramesAndTexturesKeepTheUvMatrixFinite)
+{
+    // A frame the editor has just added (all zero) on a texture that failed to decode.
+    Texture* texture = new Texture();
+    GraphicSys::mTextures["Sheet"] = new TextureResource("Sheet", texture);
+    mSheet->AddFrame(0.1f, 0, 0, 0, 0);
+    RestartSpriteAnimations();
+    mAnimation->SetAnimation("Walk");
+    Play(4);
+    EXPECT_EQ(mSprite->mRect, glm::ivec4(0, 0, 0, 0));
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_TRUE(std::isfinite(mSprite->mUVMatrix[column][row]));
+    texture->mWidth = 64;
+    texture->mHeight = 64;
+    mSprite->UpdateUVMatrix();
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_TRUE(std::isfinite(mSprite->mUVMatrix[column][row]));
+    GraphicSys::UnloadTexture("Sheet");
 }
