@@ -5,6 +5,7 @@
 #include "graphics/SpriteAnimation.h"
 #include "graphics/SpriteComponent.h"
 #include "graphics/SpriteSheet.h"
+#include "graphics/TextComponent.h"
 
 namespace
 {
@@ -192,4 +193,31 @@ TEST_F(SpriteDrawTest, JsonReadsTheKeysAndEntersTheNamedLayer)
     sprite->ToJson(written);
     EXPECT_EQ(written["SpriteComponent"]["mRenderLayer"].asString(), "Default");
     EXPECT_EQ(written["SpriteComponent"].size(), 9u);
+}
+
+TEST_F(SpriteDrawTest, DeactivatingAnObjectHidesItsDrawablesAndActivatingShowsThem)
+{
+    const std::string white = AddImage("White.png", {{White}});
+    SpriteComponent* sprite = AddSprite({0, 0}, {1, 1}, white);
+    GameObject* object = sprite->mOwnerObj;
+    TextComponent* text = AddDrawable<TextComponent>(object);
+    text->Init();
+    GameObject* child = object->AddChild("Child");
+    SpriteComponent* childSprite = AddDrawable<SpriteComponent>(child);
+    childSprite->Init();
+
+    object->Deactivate();
+    EXPECT_FALSE(sprite->mVisible);
+    EXPECT_FALSE(text->mVisible);
+    EXPECT_TRUE(childSprite->mVisible) << "children are not touched";
+    EXPECT_FALSE(object->GetComponent<Transform2D>()->mActive);
+    childSprite->mVisible = false;
+    Render();
+    EXPECT_TRUE(NearColor(PixelAt(0, 0), 0, 0, 0));
+
+    object->Activate();
+    EXPECT_TRUE(sprite->mVisible);
+    EXPECT_TRUE(text->mVisible);
+    Render();
+    EXPECT_TRUE(NearColor(PixelAt(0, 0), 255, 255, 255));
 }
