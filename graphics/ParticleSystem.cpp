@@ -79,7 +79,9 @@ void ParticleSystem::Init()
     ApplyColorMod();
     mMesh = GraphicSys::UnitQuad;
     SetSprite(mTextureName);
-    RegisterInLayer();
+    // Leaving first keeps a system initialised twice (made by another component's Init,
+    // then initialised with the rest of its object) in its layer once.
+    ReenterLayer();
 }
 
 void ParticleSystem::ApplyColorMod()

@@ -43,7 +43,8 @@ void TextComponent::Init()
     mMesh = GraphicSys::FontQuad;
     mProgram = GraphicSys::FontShader;
     FindFont();
-    RegisterInLayer();
+    // Leaving first keeps a text initialised twice in its layer once.
+    ReenterLayer();
     ComputeAllSizes();
 }
 

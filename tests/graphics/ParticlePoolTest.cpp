@@ -6,6 +6,7 @@
 #include "data/Settings.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/ParticleSystem.h"
+#include "graphics/RenderLayer.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureResource.h"
 
@@ -303,6 +304,18 @@ TEST_F(ParticlePoolTest, ClearAndScaleAffectLiveParticles)
     system->ClearParticles();
     EXPECT_EQ(system->LiveCount(), 0u);
     EXPECT_EQ(system->FreeCount(), 30u);
+}
+
+TEST_F(ParticlePoolTest, ASystemInitialisedTwiceIsListedOnceAndLeavesWhenDeleted)
+{
+    // A component made by another's Init (GetOrAddComponent) is initialised again when the
+    // object's load initialises all its components.
+    ParticleSystem* system = Make(4);
+    system->Init();
+    const auto& drawables = GraphicSys::FindRenderLayer("Default")->GetDrawables();
+    EXPECT_EQ(std::count(drawables.begin(), drawables.end(), static_cast<IDrawable*>(system)), 1);
+    mObject->RemoveComponent<ParticleSystem>();
+    EXPECT_TRUE(drawables.empty());
 }
 
 TEST_F(ParticlePoolTest, JsonRoundTripsEveryKey)

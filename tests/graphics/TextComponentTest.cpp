@@ -130,6 +130,16 @@ TEST_F(TextMeasureTest, AMissingFontMeasuresNothing)
     EXPECT_EQ(text->mHalfSizes[0], glm::vec2(0.0f));
 }
 
+TEST_F(TextMeasureTest, ATextInitialisedTwiceIsListedOnceAndLeavesWhenDeleted)
+{
+    TextComponent* text = Make("AB");
+    text->Init();
+    const auto& drawables = GraphicSys::FindRenderLayer("Default")->GetDrawables();
+    EXPECT_EQ(std::count(drawables.begin(), drawables.end(), static_cast<IDrawable*>(text)), 1);
+    mObject->RemoveComponent<TextComponent>();
+    EXPECT_TRUE(drawables.empty());
+}
+
 TEST_F(TextMeasureTest, JsonRoundTripsTheThreeLanguages)
 {
     TextComponent* text = Make("Start", "Hasi", "Empezar");
