@@ -7,12 +7,28 @@
 #include "data/JsonFile.h"
 #include "data/Settings.h"
 
+#include <limits>
+
 namespace
 {
     ResourceManager* gInstance = nullptr;
 
     const char* const LevelListPath = "Assets/Levels/Levels.json";
     constexpr unsigned NoLevel = 99999;
+
+    // "FirstLevel" as an int: 0 when missing or no integer. A number beyond the int range
+    // (which the JSON library would refuse to convert) is out of range either way, so it
+    // comes back as the nearest int and start-up reports it as such.
+    int ReadFirstLevel(const Json::Value& first)
+    {
+        if (first.isInt())
+            return first.asInt();
+        if (first.isUInt64())
+            return std::numeric_limits<int>::max();
+        if (first.isInt64())
+            return std::numeric_limits<int>::min();
+        return 0;
+    }
 
     // The index of the first level whose object file is named so, or NoLevel.
     unsigned FindLevel(const std::string& name)
@@ -98,8 +114,7 @@ int ResourceManager::LoadLvls()
             mLvlObjectsPaths.emplace_back(level["Objects"].asString());
         }
     }
-    const Json::Value& first = root["FirstLevel"];
-    mFirstLevelRead = first.isIntegral() ? first.asInt() : 0;
+    mFirstLevelRead = ReadFirstLevel(root["FirstLevel"]);
     return mFirstLevelRead;
 }
 

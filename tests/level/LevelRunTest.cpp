@@ -155,14 +155,20 @@ TEST_F(LevelRunTest, ShutdownWritesTheSettingsAndTheLevelList)
     EXPECT_TRUE(settings["Settings"]["NoEditor"].asBool());
 }
 
+// Numbers beyond the int range included: the JSON library refuses to convert those.
 TEST_F(LevelRunTest, AFirstLevelOutOfRangeEndsTheProgram)
 {
-    LevelHarness harness("basic");
-    harness.Folder().Write("Assets/Levels/Levels.json",
-                           R"({"Levels": [{"Assets": "Assets/Levels/LogosAssets.json", "Objects": "Assets/Levels/Logos.json"}],
-                               "FirstLevel": 1})");
-    EXPECT_FALSE(harness.Start());
-    EXPECT_EQ(mLog.Count("ERROR: in file Main in function main: currentLvlIdx is out of range"), 1);
+    for (const char* first : {"1", "-1", "3000000000", "-3000000000"})
+    {
+        SCOPED_TRACE(first);
+        LevelHarness harness("basic");
+        harness.Folder().Write("Assets/Levels/Levels.json",
+                               std::string(R"({"Levels": [{"Assets": "Assets/Levels/LogosAssets.json", "Objects": "Assets/Levels/Logos.json"}],
+                                   "FirstLevel": )") + first + "}");
+        EXPECT_FALSE(harness.Start());
+        EXPECT_EQ(mLog.Count("ERROR: in file Main in function main: currentLvlIdx is out of range"), 1);
+        mLog.Clear();
+    }
 }
 
 // The level the repository starts with shows its scene, and a broken asset in it costs
