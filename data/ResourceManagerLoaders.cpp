@@ -16,7 +16,9 @@
 #include "physics/CollisionSystem.h"
 #include "platform/NewAudioManager.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -85,6 +87,15 @@ namespace
             names.push_back(name.asString());
         }
         return true;
+    }
+
+    // The decimal text of the integer a sound's meta starts with ("0" when it starts with
+    // none), clamped to the int range rather than overflowing.
+    std::string AudioMetaText(const std::string& meta)
+    {
+        const long long value = std::strtoll(meta.c_str(), nullptr, 10);
+        const long long clamped = std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        return std::to_string(clamped);
     }
 
     bool ReadMipMap(const Json::Value& description)
@@ -382,7 +393,7 @@ void ResourceManager::ImportAudio(const std::string& path, const std::string& me
         return;
     Json::Value element(Json::objectValue);
     element["fullpath"] = path;
-    element["meta"] = std::to_string(std::atoi(meta.c_str()));
+    element["meta"] = AudioMetaText(meta);
     if (!AppendToLevelList(AssetCategory::Audio, element, "ImportAudio", "error can't open file ", "main",
                            "ImportAudio error can't open file "))
         return;
