@@ -127,10 +127,12 @@ TEST_F(AssetLoadingTest, ImportersAppendToTheCurrentLevelsList)
     resources->ImportAssetInLevel("Assets/Audio/Beep2.wav", "loud", AssetCategory::Audio);
     std::filesystem::copy_file(harness.Folder().Path() / "Assets/Audio/Beep.wav", harness.Folder().Path() / "Assets/Audio/Chime.wav");
     resources->ImportAssetInLevel("Assets/Audio/Chime.wav", "7", AssetCategory::Audio);
+    resources->ImportAssetInLevel("Assets/Audio/Huge.wav", "99999999999", AssetCategory::Audio);
     root = ReadJson(harness.Folder(), list);
-    ASSERT_EQ(root["Audio"].size(), 3u);
+    ASSERT_EQ(root["Audio"].size(), 4u);
     EXPECT_EQ(root["Audio"][1]["meta"].asString(), "0");
     EXPECT_EQ(root["Audio"][2]["meta"].asString(), "7");
+    EXPECT_EQ(root["Audio"][3]["meta"].asString(), "2147483647");   // clamped, not overflowed
     EXPECT_TRUE(GetSounds().count("Chime"));
 
     // An archetype whose file cannot be read is not kept registered.
@@ -243,7 +245,8 @@ TEST_F(AssetLoadingTest, AMissingOrDamagedListOrObjectFileKeepsTheProgramRunning
     EXPECT_NE(World, nullptr);
 }
 
-// The loader threads fill the same registries as the main thread does.
+// The loader threads fill the same registries as the main thread does, with every
+// category in the list, so each of the five threads has work.
 TEST(AssetLoaderThreads, ThreadedLoadingMatchesSerialLoading)
 {
     std::map<std::string, std::string> serial[AssetCategoryCount];
@@ -253,7 +256,15 @@ TEST(AssetLoaderThreads, ThreadedLoadingMatchesSerialLoading)
         SCOPED_TRACE(threaded ? "threaded" : "serial");
         LevelHarness harness("basic");
         harness.mSettings["ThreadedAssetLoader"] = threaded;
+        Json::Value list = ReadJson(harness.Folder(), "Assets/Levels/AlphaAssets.json");
+        list["Archetype"][0]["fullpath"] = "Assets/Archetypes/Pause.json";
+        list["Animations"][0]["fullpath"] = "Assets/Animations/Walk.json";
+        harness.Folder().Write("Assets/Levels/AlphaAssets.json", JsonFile::ToText(list));
+        harness.Folder().Write("Assets/Animations/Walk.json",
+                               R"({"mName": "Walk", "mSpriteSheet": "Assets\\Sprites\\Test\\Cells.png", "mFrames": []})");
         ASSERT_TRUE(harness.Start());
+        EXPECT_NE(FindArchetype("Pause"), nullptr);
+        EXPECT_TRUE(GraphicSys::mAnimations.count("Walk"));
         harness.RunFrames(2);
         ResourceManager* resources = ResourceManager::Instance();
         if (!threaded)
