@@ -194,6 +194,9 @@ void DefaultLevel::Update()
         EditorHooks::BeginGuiFrame();
     if (!World)
     {
+        // Render draws the GUI in debug play as well, over a frame that must have begun.
+        if (!EditorMode && Settings::Instance()->Debug)
+            EditorHooks::BeginGuiFrame();
         Log::Error("DefaultLevel", "Update", " World is nullptr");
         return;
     }

@@ -15,6 +15,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
     // Level 3 of the fixture: a probe, the prompts "A" (hidden) and "E" (shown), and the
@@ -139,4 +141,45 @@ TEST_F(LevelStateTest, EditModeShowsTheLevelStandingStill)
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
     Press(SDLK_ESCAPE);
     EXPECT_FALSE(Paused);
+}
+
+namespace
+{
+    int sGuiFramesBegun = 0;
+    int sGuiFramesDrawn = 0;
+    void CountGuiFrameBegun()
+    {
+        ++sGuiFramesBegun;
+    }
+    void CountGuiFrameDrawn()
+    {
+        ++sGuiFramesDrawn;
+    }
+}
+
+// Render draws the GUI in edit mode and in play with Debug on; every frame it draws must
+// have been begun by Update, also in a level whose object file is missing.
+TEST(LevelGuiFrames, EveryGuiFrameDrawnWasBegun)
+{
+    LogCapture log;
+    void (*const begin)() = EditorHooks::BeginGuiFrame;
+    void (*const draw)() = EditorHooks::DrawGui;
+    for (bool editMode : {true, false})
+    {
+        SCOPED_TRACE(editMode ? "edit mode" : "debug play");
+        LevelHarness harness("basic");
+        harness.mSettings["NoEditor"] = !editMode;
+        harness.mSettings["Debug"] = true;
+        std::filesystem::remove(harness.Folder().Path() / "Assets/Levels/Alpha.json");
+        ASSERT_TRUE(harness.Start());
+        ASSERT_EQ(World, nullptr);
+        EditorHooks::BeginGuiFrame = CountGuiFrameBegun;
+        EditorHooks::DrawGui = CountGuiFrameDrawn;
+        sGuiFramesBegun = sGuiFramesDrawn = 0;
+        harness.RunFrames(3);
+        EditorHooks::BeginGuiFrame = begin;
+        EditorHooks::DrawGui = draw;
+        EXPECT_EQ(sGuiFramesDrawn, 3);
+        EXPECT_EQ(sGuiFramesBegun, 3);
+    }
 }
