@@ -46,18 +46,33 @@ namespace
         }
     }
 
+    // The platform, in the order it goes at shutdown: the renderer's built-in programs and
+    // meshes while their GL context is still current (at process exit there is none left to
+    // delete them in), the window (which writes the user settings), the controller, the
+    // audio device while SDL is still up to close it, SDL, and last the audio module.
+    void ReleasePlatform()
+    {
+        GraphicSys::ReleaseBuiltIns();
+        WindowManager::Instance()->DestroyRenderWindow();
+        CloseController();
+        CloseAudioOutput();
+        SDL_Quit();
+        CleanUp();
+    }
+
+    void DeleteSingletons()
+    {
+        Settings::Destroy();
+        WindowManager::Destroy();
+        ResourceManager::DeleteInstance();
+    }
+
     // Releases what start-up had brought up when it cannot go on to the first level.
     void AbandonStartUp()
     {
         GraphicSys::UnloadAll();
-        GraphicSys::ReleaseBuiltIns();
-        WindowManager::Instance()->DestroyRenderWindow();
-        CloseController();
-        SDL_Quit();
-        CleanUp();
-        Settings::Destroy();
-        WindowManager::Destroy();
-        ResourceManager::DeleteInstance();
+        ReleasePlatform();
+        DeleteSingletons();
     }
 }
 
@@ -109,17 +124,9 @@ namespace Dorvelhaven
         FreeResources();
         UnloadArchetypes();
         loop.DestroyState();
-        // The renderer's built-in programs and meshes go while their GL context is still
-        // current; at process exit there is none left to delete them in.
-        GraphicSys::ReleaseBuiltIns();
-        WindowManager::Instance()->DestroyRenderWindow();
-        CloseController();
-        SDL_Quit();
-        CleanUp();
+        ReleasePlatform();
         ResourceManager::Instance()->SaveLevels();
-        Settings::Destroy();
-        WindowManager::Destroy();
-        ResourceManager::DeleteInstance();
+        DeleteSingletons();
     }
 }
 
