@@ -8,10 +8,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
+#include <imgui.h>
 
 #include <algorithm>
 
 DORVEL_REGISTER_COMPONENT(Camera, Component)
+
+void (*Camera::RecordEdit)(Component& component) = nullptr;
 
 namespace
 {
@@ -115,6 +118,28 @@ glm::vec3 Camera::ScreenToWorld(const glm::vec2& windowPosition) const
 
 void Camera::OnEditor()
 {
+    Transform2D* transform = mOwnerObj == nullptr ? nullptr : mOwnerObj->GetComponent<Transform2D>();
+    if (transform == nullptr)
+        return;
+    float zoom = transform->mLocalTransform.mScale.x;
+    ImGui::InputFloat("Zoom", &zoom, 0.5f, 0.5f, "%.3f", ImGuiInputTextFlags_CharsScientific);
+    if (zoom == transform->mLocalTransform.mScale.x)
+        return;
+    if (RecordEdit != nullptr)
+        RecordEdit(*this);
+    SetZoom(zoom);
+}
+
+void Camera::SetZoom(float zoom)
+{
+    Transform2D* transform = mOwnerObj == nullptr ? nullptr : mOwnerObj->GetComponent<Transform2D>();
+    if (transform == nullptr)
+        return;
+    glm::vec3& scale = transform->mLocalTransform.mScale;
+    // A camera collapsed in x has no ratio to keep; its height stays as it is.
+    if (scale.x != 0.0f)
+        scale.y = scale.y / scale.x * zoom;
+    scale.x = zoom;
 }
 
 void Camera::ToJson(Json::Value& componentMap) const

@@ -31,11 +31,15 @@ class Camera : public Component
 
     // Joins the camera list under the owner's name, unless a camera of that name is in it.
     void Init() override;
+    // "Zoom": edits the owner's local scale x, keeping the ratio of x to y.
     void OnEditor() override;
     // {"Camera": {"mActive", "mClearBack"}}.
     void ToJson(Json::Value& componentMap) const override;
     // Reads both flags; the camera then draws into the window's whole-window viewport.
     void FromJson(const Json::Value& value) override;
+
+    // The owner's local scale x becomes zoom and y follows, so the view keeps its shape.
+    void SetZoom(float zoom);
 
     // Maps world positions to the camera's viewport (from the owner's world transform and
     // the window's stored size).
@@ -57,6 +61,10 @@ class Camera : public Component
     // scale) maps every pixel to the origin rather than to infinity.
     static glm::vec3 ScreenToWorld(const glm::mat4& viewProjection, const glm::vec2& windowPosition,
                                    float windowWidth, float windowHeight);
+
+    // Called by the panel before it changes the zoom, so the editor can record the edit for
+    // undo. Does nothing until the editor sets it.
+    static void (*RecordEdit)(Component& component);
 
     bool mClearBack = true;
     std::string mName = "NO NAME YET";

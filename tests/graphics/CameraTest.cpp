@@ -8,6 +8,7 @@
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <cmath>
 
@@ -168,4 +169,49 @@ TEST_F(CameraListTest, JsonKeepsBothFlags)
     read.FromJson(map["Camera"]);
     EXPECT_FALSE(read.mActive);
     EXPECT_FALSE(read.mClearBack);
+}
+
+TEST_F(CameraListTest, AZoomTypedInThePanelKeepsTheRatioOfTheScaleAndIsRecordedOnce)
+{
+    // A GUI context without window or renderer, enough to lay the panel out and type into it.
+    ImGuiContext* context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(800, 600);
+    io.DeltaTime = 1.0f / 60.0f;
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    static int recorded;
+    recorded = 0;
+    Camera::RecordEdit = [](Component&) { ++recorded; };
+
+    Camera* camera = Add("Camera", {}, {1.0f, 0.5f, 1.0f})->GetComponent<Camera>();
+    auto frame = [camera](bool focus) {
+        ImGui::NewFrame();
+        ImGui::Begin("Inspector");
+        if (focus)
+            ImGui::SetKeyboardFocusHere();
+        camera->OnEditor();
+        ImGui::End();
+        ImGui::Render();
+    };
+    frame(true);
+    frame(false);
+    EXPECT_EQ(recorded, 0);
+    io.AddInputCharacter('2');
+    frame(false);
+    frame(false);
+    EXPECT_EQ(recorded, 1);
+    EXPECT_EQ(camera->mOwnerObj->GetComponent<Transform2D>()->mLocalTransform.mScale, glm::vec3(2.0f, 1.0f, 1.0f));
+
+    Camera::RecordEdit = nullptr;
+    ImGui::DestroyContext(context);
+}
+
+TEST_F(CameraListTest, ZoomingACameraCollapsedInXKeepsItsHeight)
+{
+    Camera* camera = Add("Camera", {}, {0.0f, 0.5f, 1.0f})->GetComponent<Camera>();
+    camera->SetZoom(3.0f);
+    EXPECT_EQ(camera->mOwnerObj->GetComponent<Transform2D>()->mLocalTransform.mScale, glm::vec3(3.0f, 0.5f, 1.0f));
 }
