@@ -96,6 +96,15 @@ void ParticleSystem::RebuildPool()
 {
     mLive.clear();
     mFree.clear();
+    // A damaged count (millions of particles) would end the program when the pool cannot
+    // be allocated; no effect of the game comes near the limit.
+    if (mAmountOfParticles > MaxPoolSize)
+    {
+        Log::Error("ParticleSystem", "Init",
+                   "mAmountOfParticles " + std::to_string(mAmountOfParticles) + " is more than " +
+                       std::to_string(MaxPoolSize) + ", the pool holds " + std::to_string(MaxPoolSize));
+        mAmountOfParticles = MaxPoolSize;
+    }
     mPool.assign(static_cast<size_t>(std::max(mAmountOfParticles, 0)), Particle());
     for (Particle& particle : mPool)
         mFree.push_back(&particle);

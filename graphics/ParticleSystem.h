@@ -65,8 +65,11 @@ class ParticleSystem : public Component, public IDrawable
     void ScaleSpeedRanges(float a, float b);
     // Returns every live particle to the free list.
     void ClearParticles();
-    // Resizes the pool to mAmountOfParticles with every particle free.
+    // Resizes the pool to mAmountOfParticles with every particle free (a count above
+    // MaxPoolSize is logged and lowered to it).
     void RebuildPool();
+
+    static constexpr int32_t MaxPoolSize = 100000;
 
     size_t LiveCount() const { return mLive.size(); }
     size_t FreeCount() const { return mFree.size(); }

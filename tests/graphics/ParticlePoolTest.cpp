@@ -291,6 +291,11 @@ TEST_F(ParticlePoolTest, AnEmptyPoolEmitsNothing)
     mObject->RemoveComponent<ParticleSystem>();
     negative = Make(-4);
     EXPECT_EQ(negative->FreeCount(), 0u);
+    mObject->RemoveComponent<ParticleSystem>();
+    // A damaged count is logged and held to the largest pool instead of ending the program.
+    ParticleSystem* huge = Make(2000000000);
+    EXPECT_EQ(mLog.Count("ERROR: in file ParticleSystem in function Init: mAmountOfParticles 2000000000"), 1);
+    EXPECT_EQ(huge->FreeCount(), size_t(ParticleSystem::MaxPoolSize));
 }
 
 TEST_F(ParticlePoolTest, ClearAndScaleAffectLiveParticles)
