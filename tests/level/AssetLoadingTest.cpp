@@ -245,6 +245,27 @@ TEST_F(AssetLoadingTest, AMissingOrDamagedListOrObjectFileKeepsTheProgramRunning
     EXPECT_NE(World, nullptr);
 }
 
+// A switch to a level whose asset list is gone unloads nothing: the level runs on what is
+// still loaded, with one line from the unload and one from the load.
+TEST_F(AssetLoadingTest, ASwitchToALevelWithoutAssetListKeepsWhatIsLoaded)
+{
+    LevelHarness harness("basic");
+    std::filesystem::remove(harness.Folder().Path() / "Assets/Levels/BetaAssets.json");
+    ASSERT_TRUE(harness.Start());
+    GoToLevel("Beta");
+    harness.RunFrames(2);
+    EXPECT_TRUE(::Running);
+    EXPECT_EQ(CurrentLevel, 1u);
+    EXPECT_NE(World, nullptr);
+    EXPECT_TRUE(HasTextureKey("Assets\\Sprites\\Test\\Checker.png"));
+    EXPECT_TRUE(GetSounds().count("Beep"));
+    EXPECT_NE(GraphicSys::FindRenderLayer("Front"), nullptr);
+    EXPECT_EQ(mLog.Count("ERROR: in file ResourceManager in function ChangeLvlUnload: error can't open file "
+                         "Assets\\Levels\\BetaAssets.json"), 1);
+    EXPECT_EQ(mLog.Count("ERROR: in file ResourceManager in function LoadLvlAssets: error can't open file "
+                         "Assets\\Levels\\BetaAssets.json"), 1);
+}
+
 // The loader threads fill the same registries as the main thread does, with every
 // category in the list, so each of the five threads has work.
 TEST(AssetLoaderThreads, ThreadedLoadingMatchesSerialLoading)
