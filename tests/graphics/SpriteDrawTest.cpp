@@ -220,4 +220,5 @@ TEST_F(SpriteDrawTest, DeactivatingAnObjectHidesItsDrawablesAndActivatingShowsTh
     EXPECT_TRUE(text->mVisible);
     Render();
     EXPECT_TRUE(NearColor(PixelAt(0, 0), 255, 255, 255));
+    object->DestroyChildren();
 }
