@@ -7,17 +7,24 @@
 #include "graphics/Font.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/Model.h"
+#include "graphics/RenderLayer.h"
 #include "graphics/Shader.h"
 #include "graphics/SpriteComponent.h"
 
 #include <GL/glew.h>
+#include <imgui.h>
+#include <imgui_stdlib.h>
 
 DORVEL_REGISTER_COMPONENT(TextComponent, Component)
+
+void (*TextComponent::RecordEdit)(Component& component) = nullptr;
 
 namespace
 {
 const char* const TextKeys[TextComponent::LanguageCount] = {"mText", "Basque", "Spanish"};
 const char* const PositionKeys[TextComponent::LanguageCount] = {"mPosEnglish", "mPosBasque", "mPosSpanish"};
+const char* const TextLabels[TextComponent::LanguageCount] = {"English/Multilanguage", "Basque", "Spanish"};
+const char* const PositionLabels[TextComponent::LanguageCount] = {"Pos##English", "Pos##Basque", "Pos##Spanish"};
 
 // The glyph of a code point; a code point the font lacks is an empty glyph, which takes no
 // room and moves no pen.
@@ -27,6 +34,12 @@ const Character& Glyph(const Font& font, uint32_t codePoint)
     const auto found = font.mCharacters.find(codePoint);
     return found == font.mCharacters.end() ? empty : found->second;
 }
+}
+
+TextComponent::TextComponent()
+    : mColorEditFlags(ImGuiColorEditFlags_AlphaBar | ImGuiColorEditFlags_AlphaPreviewHalf | ImGuiColorEditFlags_DisplayRGB |
+                      ImGuiColorEditFlags_DisplayHex | ImGuiColorEditFlags_Float)
+{
 }
 
 TextComponent::~TextComponent()
@@ -153,6 +166,63 @@ void TextComponent::SetRenderLayer(const std::string& name)
 
 void TextComponent::OnEditor()
 {
+    ImGui::Checkbox("Visible: ", &mVisible);
+    ImGui::Checkbox("Language matters? ", &mLanguageMatter);
+    for (int language = 0; language < LanguageCount; ++language)
+    {
+        // The field edits the text itself, whatever its length, and writes only when typed
+        // into, so opening the panel never shortens a long text.
+        ImGui::InputTextMultiline(TextLabels[language], &mTexts[language]);
+        ImGui::InputFloat2(PositionLabels[language], &mPositions[language].x, "%.3f");
+        ImGui::Separator();
+        ComputeSize(language);
+    }
+    float color[4] = {mColor.r, mColor.g, mColor.b, mColor.a};
+    if (ImGui::ColorPicker4("Clicked Color", color, static_cast<ImGuiColorEditFlags>(mColorEditFlags)))
+        mColor = Color(color[0], color[1], color[2], color[3]);
+    if (ImGui::InputFloat("Size", &mSize, 0.1f, 0.0f, "%.3f"))
+        ComputeAllSizes();
+
+    float z = mZ;
+    ImGui::InputFloat("Z", &z, 0.1f, 0.0f, "%.3f");
+    if (z != mZ)
+    {
+        Record();
+        SetZ(z);
+    }
+    if (ImGui::BeginCombo("RenderLayer", mRenderLayer.c_str()))
+    {
+        for (RenderLayer* layer : GraphicSys::mRenderLayers)
+        {
+            // Copied: leaving the old layer must not touch the name being chosen.
+            const std::string name = layer->mName;
+            if (ImGui::Selectable(name.c_str(), name == mRenderLayer) && name != mRenderLayer)
+            {
+                Record();
+                SetRenderLayer(name);
+            }
+        }
+        ImGui::EndCombo();
+    }
+    if (ImGui::BeginCombo("Font: ", mFontName.c_str()))
+    {
+        for (const auto& entry : GraphicSys::mFonts)
+        {
+            if (ImGui::Selectable(entry.first.c_str(), entry.first == mFontName) && entry.first != mFontName)
+            {
+                Record();
+                mFontName = entry.first;
+                FindFont();
+            }
+        }
+        ImGui::EndCombo();
+    }
+}
+
+void TextComponent::Record()
+{
+    if (RecordEdit != nullptr)
+        RecordEdit(*this);
 }
 
 void TextComponent::ToJson(Json::Value& componentMap) const

@@ -33,7 +33,7 @@ class TextComponent : public Component, public IDrawable
         LanguageCount = 3,
     };
 
-    TextComponent() = default;
+    TextComponent();
     // Leaves the layer (when it has a name).
     ~TextComponent() override;
     TextComponent(const TextComponent&) = delete;
@@ -41,6 +41,8 @@ class TextComponent : public Component, public IDrawable
 
     // Finds the font, enters the layer and measures the three texts.
     void Init() override;
+    // The texts, positions, colour and size change at once; depth, layer and font are
+    // recorded for undo first.
     void OnEditor() override;
     void ToJson(Json::Value& componentMap) const override;
     // Reads the keys; neither measures nor enters the layer (Init does both).
@@ -69,6 +71,10 @@ class TextComponent : public Component, public IDrawable
 
     static constexpr const char* DefaultFontName = "Comic Sans";
 
+    // Called by the panel before it changes the depth, the layer or the font, so the editor
+    // can record the edit for undo. Does nothing until the editor sets it.
+    static void (*RecordEdit)(Component& component);
+
     bool mLanguageMatter = true;
     Transform2D* mTransform = nullptr;
     Font* mFont = nullptr;
@@ -77,10 +83,13 @@ class TextComponent : public Component, public IDrawable
     glm::vec2 mPositions[LanguageCount] = {glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.0f)};
     glm::vec2 mHalfSizes[LanguageCount] = {glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.0f)};
     std::string mFontName;
-    uint32_t mColorEditFlags = 0;
+    // The panel colour editor's options, set by the constructor: alpha bar, half-transparent
+    // alpha preview, RGB and hexadecimal inputs, float display.
+    uint32_t mColorEditFlags;
     float mZ = 0.0f;
     float mSize = 0.1f;
 
 private:
+    void Record();
     static bool IsLanguage(int language) { return language >= 0 && language < LanguageCount; }
 };

@@ -4,11 +4,11 @@
 #include "graphics/Camera.h"
 #include "platform/WindowManager.h"
 
+#include "PanelFrames.h"
 #include "RenderFixture.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
-#include <imgui.h>
 
 #include <cmath>
 
@@ -173,40 +173,21 @@ TEST_F(CameraListTest, JsonKeepsBothFlags)
 
 TEST_F(CameraListTest, AZoomTypedInThePanelKeepsTheRatioOfTheScaleAndIsRecordedOnce)
 {
-    // A GUI context without window or renderer, enough to lay the panel out and type into it.
-    ImGuiContext* context = ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(800, 600);
-    io.DeltaTime = 1.0f / 60.0f;
-    unsigned char* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    PanelFrames frames;
     static int recorded;
     recorded = 0;
     Camera::RecordEdit = [](Component&) { ++recorded; };
-
     Camera* camera = Add("Camera", {}, {1.0f, 0.5f, 1.0f})->GetComponent<Camera>();
-    auto frame = [camera](bool focus) {
-        ImGui::NewFrame();
-        ImGui::Begin("Inspector");
-        if (focus)
-            ImGui::SetKeyboardFocusHere();
-        camera->OnEditor();
-        ImGui::End();
-        ImGui::Render();
-    };
-    frame(true);
-    frame(false);
+    const auto panel = [camera] { camera->OnEditor(); };
+    frames.Draw(panel, 0);
+    frames.Draw(panel);
     EXPECT_EQ(recorded, 0);
-    io.AddInputCharacter('2');
-    frame(false);
-    frame(false);
+    PanelFrames::Type("2");
+    frames.Draw(panel);
+    frames.Draw(panel);
     EXPECT_EQ(recorded, 1);
     EXPECT_EQ(camera->mOwnerObj->GetComponent<Transform2D>()->mLocalTransform.mScale, glm::vec3(2.0f, 1.0f, 1.0f));
-
     Camera::RecordEdit = nullptr;
-    ImGui::DestroyContext(context);
 }
 
 TEST_F(CameraListTest, ZoomingACameraCollapsedInXKeepsItsHeight)

@@ -1,5 +1,6 @@
 // Text in three languages: measuring, the language shown, the file form, and the glyphs on
 // screen (accented letters included).
+#include "PanelFrames.h"
 #include "SpriteSceneFixture.h"
 
 #include "data/Settings.h"
@@ -138,6 +139,25 @@ TEST_F(TextMeasureTest, ATextInitialisedTwiceIsListedOnceAndLeavesWhenDeleted)
     EXPECT_EQ(std::count(drawables.begin(), drawables.end(), static_cast<IDrawable*>(text)), 1);
     mObject->RemoveComponent<TextComponent>();
     EXPECT_TRUE(drawables.empty());
+}
+
+TEST_F(TextMeasureTest, ThePanelKeepsLongTextsAndMeasuresWhatItShows)
+{
+    PanelFrames frames;
+    static int recorded;
+    recorded = 0;
+    TextComponent::RecordEdit = [](Component&) { ++recorded; };
+    const std::string longText(150, 'A');
+    TextComponent* text = Make(longText);
+    // Written directly, as game scripts may; the panel measures each text it shows.
+    text->mTexts[1] = "AB";
+    const auto panel = [text] { text->OnEditor(); };
+    frames.Draw(panel);
+    frames.Draw(panel);
+    EXPECT_EQ(text->mTexts[0], longText) << "merely showing the panel must not cut the text";
+    EXPECT_FLOAT_EQ(text->mHalfSizes[1].x, 0.0055f);
+    EXPECT_EQ(recorded, 0);
+    TextComponent::RecordEdit = nullptr;
 }
 
 TEST_F(TextMeasureTest, JsonRoundTripsTheThreeLanguages)
