@@ -8,7 +8,11 @@
 #include "graphics/SpriteComponent.h"
 #include "graphics/SpriteSheet.h"
 
+#include <imgui.h>
+
 DORVEL_REGISTER_COMPONENT(SpriteAnimation, Component)
+
+void (*SpriteAnimation::RecordEdit)(Component& component) = nullptr;
 
 void SpriteAnimation::Init()
 {
@@ -144,6 +148,61 @@ void SpriteAnimation::RebuildFrameLists()
 
 void SpriteAnimation::OnEditor()
 {
+    bool playing = mbAnimPlaying;
+    std::string name = mAnimationName;
+    bool loop = mbAnimLoop;
+    bool pingPong = mbAnimPingPong;
+    float speed = mAnimSpeed;
+
+    ImGui::Checkbox("Active", &playing);
+    if (ImGui::BeginCombo("Animation", name.c_str()))
+    {
+        for (const auto& entry : GraphicSys::mAnimations)
+            if (ImGui::Selectable(entry.first.c_str(), entry.first == name))
+                name = entry.first;
+        ImGui::EndCombo();
+    }
+    ImGui::Checkbox("Loop", &loop);
+    if (ImGui::Checkbox("PingPong Animation", &pingPong))
+    {
+        // A change of direction rules starts again from the first frame, going forwards.
+        Restart();
+        playing = true;
+    }
+    ImGui::InputFloat("AnimationSpeed", &speed, 0.1f, 0.0f, "%.3f");
+
+    // One undo record per changed field, each taken before that field is written.
+    if (name != mAnimationName)
+    {
+        Record();
+        SetAnimation(name);
+    }
+    if (playing != mbAnimPlaying)
+    {
+        Record();
+        mbAnimPlaying = playing;
+    }
+    if (loop != mbAnimLoop)
+    {
+        Record();
+        mbAnimLoop = loop;
+    }
+    if (pingPong != mbAnimPingPong)
+    {
+        Record();
+        mbAnimPingPong = pingPong;
+    }
+    if (speed != mAnimSpeed)
+    {
+        Record();
+        mAnimSpeed = speed;
+    }
+}
+
+void SpriteAnimation::Record()
+{
+    if (RecordEdit != nullptr)
+        RecordEdit(*this);
 }
 
 void SpriteAnimation::ToJson(Json::Value& componentMap) const

@@ -25,6 +25,7 @@ class SpriteAnimation : public Component
     void Init() override;
     // Advances by mAnimSpeed * DeltaTime, passing at most one frame.
     void Update() override;
+    // Playing, animation, loop, ping-pong and speed, each change recorded for undo first.
     void OnEditor() override;
     void ToJson(Json::Value& componentMap) const override;
     void FromJson(const Json::Value& value) override;
@@ -38,6 +39,10 @@ class SpriteAnimation : public Component
     void ShowFirstFrame();
     // Rebuilds the frame lists from the animation and restarts (after its frames changed).
     void RestartFromAnimation();
+
+    // Called by the panel before it changes a field, once per changed field, so the editor
+    // can record the edit for undo. Does nothing until the editor sets it.
+    static void (*RecordEdit)(Component& component);
 
     float mAnimSpeed = 1.0f;
     bool mbAnimLoop = true;
@@ -56,6 +61,7 @@ class SpriteAnimation : public Component
     bool mBackwards = false;
 
 private:
+    void Record();
     size_t FrameCount() const;
     void ShowFrame(int32_t index);
     void RebuildFrameLists();

@@ -11,6 +11,7 @@
 #include "graphics/TextureResource.h"
 #include "support/TempFolder.h"
 
+#include "PanelFrames.h"
 #include "RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -297,4 +298,25 @@ TEST_F(AnimationPlaybackTest, ZeroSizedFramesAndTexturesKeepTheUvMatrixFinite)
         for (int row = 0; row < 4; ++row)
             EXPECT_TRUE(std::isfinite(mSprite->mUVMatrix[column][row]));
     GraphicSys::UnloadTexture("Sheet");
+}
+
+TEST_F(AnimationPlaybackTest, ThePanelRecordsEachChangedFieldOnce)
+{
+    PanelFrames frames;
+    static int recorded;
+    recorded = 0;
+    SpriteAnimation::RecordEdit = [](Component&) { ++recorded; };
+    Play(2);
+    const auto panel = [this] { mAnimation->OnEditor(); };
+    // The fifth field of the panel, after three checkboxes and the animation combo.
+    frames.Draw(panel, 4);
+    frames.Draw(panel);
+    EXPECT_EQ(recorded, 0);
+    EXPECT_EQ(ShownFrame(), 2) << "showing the panel leaves playback alone";
+    PanelFrames::Type("3");
+    frames.Draw(panel);
+    frames.Draw(panel);
+    EXPECT_EQ(recorded, 1);
+    EXPECT_EQ(mAnimation->mAnimSpeed, 3.0f);
+    SpriteAnimation::RecordEdit = nullptr;
 }
