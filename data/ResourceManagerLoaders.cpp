@@ -13,6 +13,8 @@
 #include "data/LvlSettings.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/SpriteSheet.h"
+#include "graphics/Texture.h"
+#include "graphics/TextureResource.h"
 #include "physics/CollisionSystem.h"
 #include "platform/NewAudioManager.h"
 
@@ -102,6 +104,19 @@ namespace
     {
         const Json::Value& flag = description["MipMap"];
         return flag.isBool() && flag.asBool();
+    }
+
+    // The deferred atlas adder takes no mipmap flag, unlike the grid one; the upload after
+    // the loader threads applies each texture's own flag, so the description's is stored
+    // there, on a texture still waiting for its upload.
+    void KeepMipMapForUpload(const std::string& key, bool mipMap)
+    {
+        const auto found = GraphicSys::mTextures.find(key);
+        if (found == GraphicSys::mTextures.end() || !found->second || !found->second->mTexture)
+            return;
+        Texture* texture = found->second->mTexture;
+        if (texture->mTextureId == 0)
+            texture->mMipMap = mipMap;
     }
 }
 
@@ -265,7 +280,10 @@ void ResourceManager::LoadAtlasWith(const std::string& descriptionPath, const st
         rects.emplace_back(uv[0].asInt(), uv[1].asInt(), uv[2].asInt(), uv[3].asInt());
     }
     if (deferred)
+    {
         GraphicSys::AddAtlasDeferred(names, rects, key);
+        KeepMipMapForUpload(key, ReadMipMap(description));
+    }
     else
         GraphicSys::AddAtlas(names, rects, key, ReadMipMap(description));
     Record(AssetCategory::Textures, key, descriptionPath);

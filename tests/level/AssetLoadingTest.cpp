@@ -281,11 +281,15 @@ TEST(AssetLoaderThreads, ThreadedLoadingMatchesSerialLoading)
         list["Archetype"][0]["fullpath"] = "Assets/Archetypes/Pause.json";
         list["Animations"][0]["fullpath"] = "Assets/Animations/Walk.json";
         harness.Folder().Write("Assets/Levels/AlphaAssets.json", JsonFile::ToText(list));
+        Json::Value atlas = ReadJson(harness.Folder(), "Assets/Sprites/Test/meta_Atlas.json");
+        atlas["MipMap"] = true;
+        harness.Folder().Write("Assets/Sprites/Test/meta_Atlas.json", JsonFile::ToText(atlas));
         harness.Folder().Write("Assets/Animations/Walk.json",
                                R"({"mName": "Walk", "mSpriteSheet": "Assets\\Sprites\\Test\\Cells.png", "mFrames": []})");
         ASSERT_TRUE(harness.Start());
         EXPECT_NE(FindArchetype("Pause"), nullptr);
         EXPECT_TRUE(GraphicSys::mAnimations.count("Walk"));
+        EXPECT_TRUE(GraphicSys::mTextures.at("Assets\\Sprites\\Test\\Atlas.png")->mTexture->mMipMap);
         harness.RunFrames(2);
         ResourceManager* resources = ResourceManager::Instance();
         if (!threaded)
