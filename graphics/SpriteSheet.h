@@ -10,6 +10,8 @@
 
 #include <json/json.h>
 
+class TextureResource;
+
 #include <string>
 #include <vector>
 
@@ -36,9 +38,18 @@ public:
     // Deletes every frame.
     void ClearFrames();
 
-    // The animation's panel in the editor's Animations window.
+    // The animation's panel in the editor's Animations window: a preview while hovered, the
+    // frames made from the texture's named rectangles, one delay for all, each frame's
+    // panel with "Delete", and "Add Frame". Every change of the frame list restarts the
+    // level's sprite animations, which hold pointers to the frames.
     void OnEditor();
+    // Replaces the frames by one per named rectangle of the texture, in the texture's
+    // order, each with delay 0; logs one line when the texture is not registered.
+    void MakeDefaultFrames(const TextureResource* texture);
 
     std::string mSpriteSheet;
     std::vector<AnimationFrame*> mFrames;
+
+private:
+    void ShowPreview(const TextureResource* texture);
 };

@@ -6,6 +6,7 @@
 #include "graphics/GraphicSys.h"
 #include "graphics/SpriteAnimation.h"
 #include "graphics/SpriteComponent.h"
+#include "graphics/SpriteRect.h"
 #include "graphics/SpriteSheet.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureResource.h"
@@ -319,4 +320,34 @@ TEST_F(AnimationPlaybackTest, ThePanelRecordsEachChangedFieldOnce)
     EXPECT_EQ(recorded, 1);
     EXPECT_EQ(mAnimation->mAnimSpeed, 3.0f);
     SpriteAnimation::RecordEdit = nullptr;
+}
+
+TEST_F(AnimationPlaybackTest, DefaultFramesFollowTheTexturesRectanglesAndRestartThePlayers)
+{
+    Texture* texture = new Texture();
+    texture->mWidth = 64;
+    texture->mHeight = 64;
+    TextureResource* resource = new TextureResource("Sheet", texture);
+    GraphicSys::mTextures["Sheet"] = resource;
+    // Six cells, named out of alphabetical order: the texture's own order counts.
+    for (int cell : {5, 0, 3, 1, 4, 2})
+    {
+        const std::string name = "Cell" + std::to_string(cell);
+        GraphicSys::mSprites[name] = new SpriteRect{"Sheet", 8 * cell, 0, 8, 16};
+        resource->mRectNames.push_back(name);
+    }
+    Play(2);
+    mSheet->MakeDefaultFrames(resource);
+    ASSERT_EQ(mSheet->mFrames.size(), 6u);
+    EXPECT_EQ(mSheet->mFrames[0]->x, 40);
+    EXPECT_EQ(mSheet->mFrames[5]->x, 16);
+    for (const AnimationFrame* frame : mSheet->mFrames)
+        EXPECT_EQ(frame->mDelay, 0.0f);
+    EXPECT_EQ(mSprite->mRect, glm::ivec4(40, 0, 8, 16)) << "the player shows the new first frame";
+
+    LogCapture log;
+    mSheet->MakeDefaultFrames(nullptr);
+    EXPECT_EQ(log.Count("ERROR: In file SpriteSheet in function OnEditor(): Incorrect sprite sheet: Sheet"), 1);
+    EXPECT_EQ(mSheet->mFrames.size(), 6u);
+    GraphicSys::UnloadTexture("Sheet");
 }
