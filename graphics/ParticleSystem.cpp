@@ -8,13 +8,17 @@
 #include "data/JsonHelpers.h"
 #include "data/Settings.h"
 #include "graphics/GraphicSys.h"
+#include "graphics/AnimationFrame.h"
 #include "graphics/Model.h"
+#include "graphics/RenderLayer.h"
+#include "graphics/SpriteRect.h"
 #include "graphics/Shader.h"
 #include "graphics/SpriteComponent.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureResource.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +54,38 @@ void ReadRange(glm::vec2& range, const Json::Value& slot)
 {
     JsonRead(range.x, Element(slot, 0));
     JsonRead(range.y, Element(slot, 1));
+}
+
+constexpr float DegreesPerRadian = 57.29578f;
+constexpr float RadiansPerDegree = 0.017453292f;
+
+// A range shown and edited in degrees, stored in radians.
+void InputDegrees(const char* label, glm::vec2& range)
+{
+    float degrees[2] = {range.x * DegreesPerRadian, range.y * DegreesPerRadian};
+    if (ImGui::InputFloat2(label, degrees, "%.3f"))
+        range = glm::vec2(degrees[0] * RadiansPerDegree, degrees[1] * RadiansPerDegree);
+}
+
+bool InputColor(const char* label, Color& color)
+{
+    float values[4] = {color.r, color.g, color.b, color.a};
+    if (!ImGui::ColorEdit4(label, values))
+        return false;
+    color = Color(values[0], values[1], values[2], values[3]);
+    return true;
+}
+
+// A collapsible section whose fields have their own ids, so the same labels ("Initial ",
+// "Start") can appear in several sections.
+template <class F>
+void Section(const char* title, F fields)
+{
+    if (!ImGui::CollapsingHeader(title))
+        return;
+    ImGui::PushID(title);
+    fields();
+    ImGui::PopID();
 }
 
 glm::vec2 WorldPosition(const Transform2D* transform)
@@ -318,6 +354,152 @@ void ParticleSystem::SetRenderLayer(const std::string& name)
 
 void ParticleSystem::OnEditor()
 {
+    ImGui::Checkbox("Active", &mActive);
+    float z = mZ;
+    if (ImGui::InputFloat("Layer (z)", &z, 0.2f, 0.0f, "%.3f") && z != mZ)
+        SetZ(z);
+    ShowSpriteCombo();
+    if (ImGui::BeginCombo("RenderLayer", mRenderLayer.c_str()))
+    {
+        for (RenderLayer* layer : GraphicSys::mRenderLayers)
+        {
+            const std::string name = layer->GetName();
+            if (ImGui::Selectable(name.c_str(), name == mRenderLayer) && name != mRenderLayer)
+                SetRenderLayer(name);
+        }
+        ImGui::EndCombo();
+    }
+    int amount = mAmountOfParticles;
+    if (ImGui::InputInt("Amount of Particles", &amount, 20, 100) && amount >= 0 && amount != mAmountOfParticles)
+    {
+        mAmountOfParticles = amount;
+        RebuildPool();
+    }
+    const size_t free = mFree.size();
+    const bool scarce = free * 2 > mPool.size() || free == 0;
+    ImGui::TextColored(scarce ? ImVec4(1, 0, 0, 1) : ImVec4(0, 1, 0, 1), "Amount Free: %zu", free);
+
+    Section("Creation Period", [this] { ImGui::InputFloat2("Creation Period", &mPeriodRange.x, "%.3f"); });
+    Section("Limitted particles", [this] {
+        ImGui::Checkbox("Infinite", &mInfinite);
+        ImGui::InputInt("Count", &totalCount, 1, 100);
+        if (ImGui::Button("Play"))
+        {
+            mRemaining = totalCount;
+            mActive = true;
+        }
+    });
+    Section("Color", [this] { ShowColorFields(); });
+    Section("Life Time", [this] {
+        ImGui::InputFloat("Start", &mLifeTimeRange.x, 0.2f, 0.0f, "%.3f");
+        ImGui::InputFloat("End", &mLifeTimeRange.y, 0.2f, 0.0f, "%.3f");
+    });
+    Section("Initial Speed", [this] {
+        ImGui::InputFloat2("Initial ", &mInitSpeedRange.x, "%.3f");
+        ImGui::InputFloat2("Final ", &mFinalSpeedRange.x, "%.3f");
+    });
+    Section("Angular Velocity", [this] {
+        ImGui::InputFloat2("Initial ", &mInitialVelocityChangeDirection.x, "%.3f");
+        ImGui::InputFloat2("Final ", &mFinalVelocityChangeDirection.x, "%.3f");
+    });
+    Section("Direction Change", [this] {
+        InputDegrees("Initial [\xC2\xBA] ", mInitDirChange);
+        InputDegrees("Final [\xC2\xBA]", mFinalDirChange);
+    });
+    Section("Angle Range", [this] { InputDegrees("Angle Range", mAngleRange); });
+    Section("Rotation Speed", [this] { ImGui::InputFloat2("Rotation Speed", &mRotationSpeedRange.x, "%.3f"); });
+    Section("Scale", [this] {
+        ImGui::InputFloat2("Init Size Range Start", &mInitScaleRange[0].x, "%.3f");
+        ImGui::InputFloat2("Init Size Range End", &mInitScaleRange[1].x, "%.3f");
+        ImGui::InputFloat2("Final Size Range Start", &mFinalScaleRange[0].x, "%.3f");
+        ImGui::InputFloat2("Final Size Range End", &mFinalScaleRange[1].x, "%.3f");
+        ImGui::Checkbox("Mantain Aspect Ratio", &mKeepAspectRatio);
+    });
+    Section("Spawn", [this] {
+        static const char* const shapes[] = {"Point", "Line", "Square"};
+        const bool known = mSpawn >= 0 && mSpawn < 3;
+        if (ImGui::BeginCombo("Spawn Type ", known ? shapes[mSpawn] : ""))
+        {
+            for (int shape = 0; shape < 3; ++shape)
+                if (ImGui::Selectable(shapes[shape], shape == mSpawn))
+                    mSpawn = shape;
+            ImGui::EndCombo();
+        }
+        if (mSpawn != 0)
+        {
+            float corner[2] = {mPositionSpawnX, mPositionSpawnY};
+            if (ImGui::InputFloat2("Corner", corner, "%.3f"))
+            {
+                mPositionSpawnX = corner[0];
+                mPositionSpawnY = corner[1];
+            }
+        }
+    });
+}
+
+void ParticleSystem::ShowSpriteCombo()
+{
+    static ImGuiTextFilter filter;
+    if (!ImGui::BeginCombo("Sprite", mTextureName.c_str()))
+    {
+        filter.Clear();
+        return;
+    }
+    filter.Draw("Search", 150.0f);
+    std::string chosen;
+    for (const auto& [name, rect] : GraphicSys::mSprites)
+    {
+        if (rect == nullptr || !filter.PassFilter(name.c_str()))
+            continue;
+        if (ImGui::Selectable(name.c_str(), name == mTextureName))
+            chosen = name;
+        if (ImGui::IsItemHovered())
+            ShowRectTooltip(*rect);
+    }
+    ImGui::EndCombo();
+    // Applied after the loop: SetSprite reads the registry the loop walks.
+    if (!chosen.empty())
+        SetSprite(chosen);
+}
+
+void ParticleSystem::ShowRectTooltip(const SpriteRect& rect)
+{
+    const auto texture = GraphicSys::mTextures.find(rect.mTextureName);
+    if (texture == GraphicSys::mTextures.end() || texture->second == nullptr)
+        return;
+    AnimationFrame frame{0.0f, rect.x, rect.y, rect.width, rect.height};
+    ImGui::BeginTooltip();
+    ShowFrameImage(*texture->second, frame);
+    ImGui::EndTooltip();
+}
+
+void ParticleSystem::ShowColorFields()
+{
+    static const char* const modes[] = {"Additive", "Multiply", "AddAlpha"};
+    const bool known = mColorMod >= 0 && mColorMod < 3;
+    if (ImGui::BeginCombo("Mod Color", known ? modes[mColorMod] : ""))
+    {
+        // The third mode is only shown: files may hold it, the panel offers the other two.
+        for (int mode = 0; mode < 2; ++mode)
+            if (ImGui::Selectable(modes[mode], mode == mColorMod))
+            {
+                mColorMod = mode;
+                ApplyColorMod();
+            }
+        ImGui::EndCombo();
+    }
+    Section("Set all to", [this] {
+        if (InputColor("Start", mInitColorRange[0]))
+            mInitColorRange[1] = mFinalColorRange[0] = mFinalColorRange[1] = mInitColorRange[0];
+    });
+    Section("Initial Color", [this] {
+        InputColor("Start", mInitColorRange[0]);
+        InputColor("End", mInitColorRange[1]);
+    });
+    Section("Final Color", [this] {
+        InputColor("Start", mFinalColorRange[0]);
+        InputColor("End", mFinalColorRange[1]);
+    });
 }
 
 void ParticleSystem::ToJson(Json::Value& componentMap) const

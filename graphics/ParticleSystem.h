@@ -27,6 +27,7 @@
 #include <vector>
 
 class Transform2D;
+struct SpriteRect;
 
 class ParticleSystem : public Component, public IDrawable
 {
@@ -42,6 +43,8 @@ class ParticleSystem : public Component, public IDrawable
     void Init() override;
     // Steps the live particles, then emits at the drawn period.
     void Update() override;
+    // Edits the system directly, without undo records: emission, depth, sprite, layer, pool
+    // size (which empties the pool) and the ranges in collapsible sections.
     void OnEditor() override;
     void ToJson(Json::Value& componentMap) const override;
     void FromJson(const Json::Value& value) override;
@@ -116,6 +119,9 @@ private:
     std::vector<Particle> mPool;
 
     void ApplyColorMod();
+    void ShowSpriteCombo();
+    static void ShowRectTooltip(const SpriteRect& rect);
+    void ShowColorFields();
     void StepParticles();
     void Emit();
     glm::vec2 SpawnPosition(const glm::vec2& origin) const;

@@ -10,6 +10,7 @@
 #include "graphics/Texture.h"
 #include "graphics/TextureResource.h"
 
+#include "PanelFrames.h"
 #include "RenderFixture.h"
 
 #include <glm/gtc/constants.hpp>
@@ -356,4 +357,25 @@ TEST_F(ParticlePoolTest, JsonRoundTripsEveryKey)
     EXPECT_EQ(read.mPositionSpawnY, 1.5f);
     EXPECT_EQ(read.mFinalDirChange, glm::vec2(1, -1));
     EXPECT_EQ(read.mTextureName, WhiteRect);
+}
+
+TEST_F(ParticlePoolTest, ThePanelsZeroAmountEmptiesThePool)
+{
+    PanelFrames frames;
+    ParticleSystem* system = Make(30);
+    system->SpawnParticle();
+    const auto panel = [system] { system->OnEditor(); };
+    // The seventh field: after "Active", "Layer (z)" with its two step buttons and the two
+    // combos.
+    frames.Draw(panel, 6);
+    frames.Draw(panel);
+    EXPECT_EQ(system->LiveCount(), 1u) << "showing the panel changes nothing";
+    PanelFrames::Type("0");
+    frames.Draw(panel);
+    frames.Draw(panel);
+    EXPECT_EQ(system->mAmountOfParticles, 0);
+    EXPECT_EQ(system->LiveCount() + system->FreeCount(), 0u);
+    system->Update();
+    system->Burst();
+    EXPECT_EQ(system->LiveCount(), 0u);
 }
