@@ -7,6 +7,7 @@
 #include "graphics/IDrawable.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/Shader.h"
+#include "graphics/SpriteBatch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -138,17 +139,17 @@ void RenderLayer::Draw(const glm::mat4& viewProjection)
         ClearBound();
         mRangeOpen = true;
     }
+    // Runs of plain sprites are drawn together; whatever cannot join the run draws it first,
+    // so everything still lands in depth order.
+    SpriteBatch& batch = SpriteBatch::Instance();
     for (IDrawable* drawable : mDrawables)
     {
-        if (!drawable->mVisible)
+        if (!drawable->mVisible || batch.TryAdd(*drawable, viewProjection))
             continue;
-        if (drawable->mProgram != nullptr)
-        {
-            drawable->mProgram->Use();
-            drawable->mProgram->SetMat4("proj", viewProjection);
-        }
-        drawable->Draw();
+        batch.Flush();
+        SpriteBatch::DrawUnbatched(*drawable, viewProjection);
     }
+    batch.End();
     CloseRange();
 }
 

@@ -126,18 +126,22 @@ glm::mat4 SpriteComponent::GetModelMatrix() const
     return model;
 }
 
-void SpriteComponent::Draw()
+bool SpriteComponent::DrawsNothing() const
 {
     if (mTexture == nullptr)
+        return true;
+    if (EditorMode || mTransform == nullptr)
+        return false;
+    const LvlSettings* limits = LvlSettings::Instance();
+    const TransformData& world = mTransform->mWorldTransform;
+    return IsOutsideDrawLimits(world.mPosition.x, world.mScale.x * 0.5f, limits->mWorkingXDrawLimLeft,
+                               limits->mWorkingXDrawLimRight);
+}
+
+void SpriteComponent::Draw()
+{
+    if (DrawsNothing())
         return;
-    if (!EditorMode && mTransform != nullptr)
-    {
-        const LvlSettings* limits = LvlSettings::Instance();
-        const TransformData& world = mTransform->mWorldTransform;
-        if (IsOutsideDrawLimits(world.mPosition.x, world.mScale.x * 0.5f, limits->mWorkingXDrawLimLeft,
-                                limits->mWorkingXDrawLimRight))
-            return;
-    }
     if (mTexture->mTexture != nullptr && mTexture->mTexture->mTextureId != 0)
         glBindTexture(GL_TEXTURE_2D, mTexture->mTexture->mTextureId);
     if (mBlendState != nullptr)

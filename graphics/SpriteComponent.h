@@ -41,6 +41,8 @@ class SpriteComponent : public Component, public IDrawable
 
     // Draws the quad; in play mode a sprite wholly outside the level's x draw limits is skipped.
     void Draw() override;
+    // Without a texture, or in play mode wholly outside the level's x draw limits.
+    bool DrawsNothing() const;
     float GetZ() const override { return mZ; }
     void SetZ(float z) override;
     std::string& GetRenderLayer() override { return mRenderLayer; }
