@@ -10,7 +10,6 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -702,5 +701,8 @@ int main(int argc, char** argv)
     ok &= Logo().SavePng(sprites / "Logos" / "Halvard_QOR-KELVOR_WEB_GRAY.png");
     ok &= LoadingBackground().SavePng(sprites / "Temp" / "LoadingScreen.png");
     ok &= PixBoat().SavePng(sprites / "Temp" / "PixBoat.png");
+    // The starter level's boat is a file of its own: the loading screen unloads its boat
+    // texture when a load ends, and a level must not lose an image it shows.
+    ok &= PixBoat().SavePng(sprites / "Harbour" / "Steamer.png");
     return ok ? 0 : 1;
 }

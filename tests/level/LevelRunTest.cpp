@@ -180,7 +180,7 @@ TEST_F(LevelRunTest, TheStarterLevelShows)
         SCOPED_TRACE(broken ? "broken boat" : "whole");
         LevelHarness harness(LevelHarness::RepositoryData);
         if (broken)
-            harness.Folder().Write("Assets/Sprites/Temp/PixBoat.png", "not a png");
+            harness.Folder().Write("Assets/Sprites/Harbour/Steamer.png", "not a png");
         ASSERT_TRUE(harness.Start());
         harness.RunFrames(3);
         EXPECT_TRUE(::Running);
@@ -189,7 +189,7 @@ TEST_F(LevelRunTest, TheStarterLevelShows)
         EXPECT_GT(sky & 0xff, (sky >> 16) & 0xff);   // blue above
         if (const char* shots = std::getenv("DORVEL_SCREENSHOTS"))
             harness.SaveScreenshot(std::string(shots) + (broken ? "/starter-broken.png" : "/starter.png"));
-        EXPECT_EQ(mLog.Count("PixBoat"), broken ? 1 : 0);
+        EXPECT_EQ(mLog.Count("Steamer"), broken ? 1 : 0);
         mLog.Clear();
     }
 }
