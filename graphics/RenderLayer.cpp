@@ -15,6 +15,8 @@
 
 namespace
 {
+    constexpr size_t PrefetchDistance = 8;
+
     const char* const ConstructorSource = "ERROR: in file RenderLayer in function RenderLayer (constructor): ";
 
     void ClearBound()
@@ -142,8 +144,13 @@ void RenderLayer::Draw(const glm::mat4& viewProjection)
     // Runs of plain sprites are drawn together; whatever cannot join the run draws it first,
     // so everything still lands in depth order.
     SpriteBatch& batch = SpriteBatch::Instance();
-    for (IDrawable* drawable : mDrawables)
+    for (size_t i = 0; i < mDrawables.size(); ++i)
     {
+        // The drawables lie scattered in memory in depth order; asking for one a few steps
+        // ahead hides most of the wait for it.
+        if (i + PrefetchDistance < mDrawables.size())
+            __builtin_prefetch(mDrawables[i + PrefetchDistance]);
+        IDrawable* drawable = mDrawables[i];
         if (!drawable->mVisible || batch.TryAdd(*drawable, viewProjection))
             continue;
         batch.Flush();
