@@ -4,6 +4,7 @@
 #include "core/Manager.h"
 #include "core/Transform2D.h"
 #include "data/Factory.h"
+#include "support/PanelFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -333,65 +334,33 @@ TEST_F(TransformTree, WrittenXUndoesTheScrollSinceTheLevelStarted)
 
 namespace
 {
-    // Frames of a GUI context without window or renderer: enough to lay the panel out and
-    // to type into it. Counts the edits the panel records.
-    class PanelFrames
+    // Counts the edits the transform panel records while it lives.
+    class RecordedEdits
     {
     public:
-        PanelFrames()
+        RecordedEdits()
         {
-            mContext = ImGui::CreateContext();
-            ImGuiIO& io = ImGui::GetIO();
-            io.DisplaySize = ImVec2(800, 600);
-            io.DeltaTime = 1.0f / 60.0f;
-            unsigned char* pixels = nullptr;
-            int width = 0;
-            int height = 0;
-            io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-            sRecorded = 0;
-            Transform2D::RecordEdit = [](Component&) { ++sRecorded; };
+            sCount = 0;
+            Transform2D::RecordEdit = [](Component&) { ++sCount; };
         }
-        ~PanelFrames()
-        {
-            Transform2D::RecordEdit = [](Component&) {};
-            ImGui::DestroyContext(mContext);
-        }
-        // One frame; focusFirstField puts the keyboard into the panel's first field
-        // ("Position" x), whose text is then selected, so typed characters replace it.
-        void Draw(Transform2D& transform, bool focusFirstField = false)
-        {
-            ImGui::NewFrame();
-            ImGui::Begin("Inspector");
-            if (focusFirstField)
-                ImGui::SetKeyboardFocusHere();
-            transform.OnEditor();
-            ImGui::End();
-            ImGui::Render();
-        }
-        static void Type(const char* text)
-        {
-            for (const char* c = text; *c; ++c)
-                ImGui::GetIO().AddInputCharacter(static_cast<unsigned>(*c));
-        }
-        static int sRecorded;
-
-    private:
-        ImGuiContext* mContext = nullptr;
+        ~RecordedEdits() { Transform2D::RecordEdit = [](Component&) {}; }
+        static int sCount;
     };
-    int PanelFrames::sRecorded = 0;
+    int RecordedEdits::sCount = 0;
 }
 
 TEST(Transform2D, PanelWithoutEditsChangesNothing)
 {
     PanelFrames frames;
+    RecordedEdits edits;
     Transform2D transform(glm::vec2(1, 2), glm::vec2(3, 4), 0.5f);
     transform.mLocalTransform.mPosition.z = 6.0f;
     transform.mLocalTransform.mScale.z = 2.0f;
     const TransformData before = transform.mLocalTransform;
     for (int frame = 0; frame < 2; ++frame)
-        frames.Draw(transform);
+        frames.Draw([&] { transform.OnEditor(); });
 
-    EXPECT_EQ(PanelFrames::sRecorded, 0);
+    EXPECT_EQ(RecordedEdits::sCount, 0);
     EXPECT_EQ(transform.mLocalTransform.mPosition, before.mPosition); // z kept
     EXPECT_EQ(transform.mLocalTransform.mScale, before.mScale);
     EXPECT_EQ(transform.mLocalTransform.mOrientation, before.mOrientation);
@@ -400,6 +369,7 @@ TEST(Transform2D, PanelWithoutEditsChangesNothing)
 TEST(Transform2D, PanelEditOfThePositionLeavesTheOtherValuesExact)
 {
     PanelFrames frames;
+    RecordedEdits edits;
     // An angle that degrees-and-back would move by a rounding step.
     float angle = 0.0f;
     for (int step = 1; step < 1000 && glm::radians(glm::degrees(angle)) == angle; ++step)
@@ -409,13 +379,14 @@ TEST(Transform2D, PanelEditOfThePositionLeavesTheOtherValuesExact)
     transform.mLocalTransform.mPosition.z = 6.0f;
     const TransformData before = transform.mLocalTransform;
 
-    frames.Draw(transform, true);
-    frames.Draw(transform);
+    const auto panel = [&] { transform.OnEditor(); };
+    frames.Draw(panel, 0);
+    frames.Draw(panel);
     PanelFrames::Type("9");
-    frames.Draw(transform);
-    frames.Draw(transform);
+    frames.Draw(panel);
+    frames.Draw(panel);
 
-    EXPECT_EQ(PanelFrames::sRecorded, 1);
+    EXPECT_EQ(RecordedEdits::sCount, 1);
     EXPECT_EQ(transform.mLocalTransform.mPosition, glm::vec3(9, 2, 6));
     EXPECT_EQ(transform.mLocalTransform.mScale, before.mScale);
     EXPECT_EQ(transform.mLocalTransform.mOrientation, angle);

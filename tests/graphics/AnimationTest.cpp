@@ -12,7 +12,7 @@
 #include "graphics/TextureResource.h"
 #include "support/TempFolder.h"
 
-#include "PanelFrames.h"
+#include "support/PanelFrames.h"
 #include "RenderFixture.h"
 
 #include <gtest/gtest.h>

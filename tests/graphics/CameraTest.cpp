@@ -4,7 +4,7 @@
 #include "graphics/Camera.h"
 #include "platform/WindowManager.h"
 
-#include "PanelFrames.h"
+#include "support/PanelFrames.h"
 #include "RenderFixture.h"
 
 #include <glm/gtc/constants.hpp>

@@ -10,7 +10,7 @@
 #include "graphics/Texture.h"
 #include "graphics/TextureResource.h"
 
-#include "PanelFrames.h"
+#include "support/PanelFrames.h"
 #include "RenderFixture.h"
 
 #include <glm/gtc/constants.hpp>

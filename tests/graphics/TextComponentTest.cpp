@@ -1,6 +1,6 @@
 // Text in three languages: measuring, the language shown, the file form, and the glyphs on
 // screen (accented letters included).
-#include "PanelFrames.h"
+#include "support/PanelFrames.h"
 #include "SpriteSceneFixture.h"
 
 #include "data/Settings.h"

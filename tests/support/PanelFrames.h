@@ -1,5 +1,5 @@
 #pragma once
-// Frames of a GUI context without window or renderer, for the drawable panels' tests: enough
+// Frames of a GUI context without window or renderer, for the component panels' tests: enough
 // to lay a panel out, put the keyboard into one of its fields and type.
 #include <imgui.h>
 
