@@ -17,14 +17,17 @@ namespace
 {
 constexpr const char* DefaultLayer = "Default";
 
-// A child of the loading world with a transform and a sprite in the layer "Default" (named
-// before the sprite's first entry, so it goes straight there without a warning).
-SpriteComponent* AddSpriteChild(GameObject* world, const char* name, GameObject*& child)
+// A child of the loading world with a transform and a sprite of the given image in the layer
+// "Default". Layer and image are named before the sprite's first Init, so it goes straight
+// into the layer and never looks for the default sprite, which the first load has not
+// registered yet.
+SpriteComponent* AddSpriteChild(GameObject* world, const char* name, GameObject*& child, const char* image)
 {
     child = world->AddChild(name);
     child->GetOrAddComponent<Transform2D>();
     SpriteComponent* sprite = new SpriteComponent();
     sprite->mRenderLayer = DefaultLayer;
+    sprite->mNameOfSprite = image;
     child->AttachComponent(sprite);
     sprite->Init();
     return sprite;
@@ -115,7 +118,7 @@ void LoadingScreen::ShowLogo()
 {
     SetClearColor(0, 0, 0);
     GraphicSys::AddTexture(LogoTexture);
-    SpriteComponent* sprite = AddSpriteChild(mWorld, "BG", mBackground);
+    SpriteComponent* sprite = AddSpriteChild(mWorld, "BG", mBackground, LogoTexture);
     Place(mBackground, {0, 0, 0}, {1.541f, 0.448f, 1.0f});
     sprite->SetSprite(LogoTexture);
     sprite->mFlip = false;
@@ -127,7 +130,7 @@ void LoadingScreen::ShowBar()
     GraphicSys::AddTexture(BarTexture);
     GraphicSys::AddTexture(BackgroundTexture);
     GraphicSys::AddTexture(BoatTexture);
-    SpriteComponent* bar = AddSpriteChild(mWorld, "LoadingBar", mBar);
+    SpriteComponent* bar = AddSpriteChild(mWorld, "LoadingBar", mBar, BarTexture);
     mBarTransform = mBar->GetComponent<Transform2D>();
     bar->mColor = Color(81.0f / 255.0f, 25.0f / 255.0f, 0.0f, 0.8f);
     CreateBackground();
@@ -138,7 +141,7 @@ void LoadingScreen::ShowBar()
 
 void LoadingScreen::CreateBackground()
 {
-    SpriteComponent* sprite = AddSpriteChild(mWorld, "BG", mBackground);
+    SpriteComponent* sprite = AddSpriteChild(mWorld, "BG", mBackground, BackgroundTexture);
     Place(mBackground, {0, 0, 0}, {3.552f, 1.998f, 1.0f});
     sprite->SetSprite(BackgroundTexture);
     sprite->mFlip = false;
@@ -147,7 +150,7 @@ void LoadingScreen::CreateBackground()
 
 void LoadingScreen::CreateBoat()
 {
-    SpriteComponent* sprite = AddSpriteChild(mWorld, "PixBoat", mBoat);
+    SpriteComponent* sprite = AddSpriteChild(mWorld, "PixBoat", mBoat, BoatTexture);
     mBoatTransform = mBoat->GetComponent<Transform2D>();
     Place(mBoat, {0, 0, 0}, {0.37f, 0.185f, 1.0f});
     sprite->SetSprite(BoatTexture);

@@ -2,6 +2,10 @@
 #include "SpriteSceneFixture.h"
 
 #include "core/LoadingScreen.h"
+#include "core/Log.h"
+
+#include <string>
+#include <vector>
 
 class LoadingScreenTest : public SpriteSceneFixture
 {
@@ -44,7 +48,14 @@ protected:
 
 TEST_F(LoadingScreenTest, TheFirstLoadShowsTheLogoAndThenTurnsToTheBar)
 {
+    // At the first load of a run no built-in sprite is registered yet: the logo screen must
+    // not go looking for one.
+    GraphicSys::UnloadTexture(LoadingScreen::BarTexture);
+    std::vector<std::string> lines;
+    Log::SetSink([&](const std::string& line) { lines.push_back(line); });
     BeginIn(0);
+    Log::SetSink(nullptr);
+    EXPECT_EQ(lines, std::vector<std::string>{});
     EXPECT_TRUE(LoadingScreen::Instance()->mActive);
     // The grey logo across the middle, black around it.
     int lit = 0;
