@@ -56,17 +56,27 @@ namespace
         entries.clear();
         entries.reserve(list.size());
         const bool remembered = memory != nullptr && memory->list == list;
+        // The colliders lie scattered in memory: each is asked for a few entries ahead, so
+        // that reading its bounds does not wait on memory every time.
+        constexpr std::size_t kAhead = 8;
         if (remembered)
         {
-            for (uint32_t i : memory->order)
-                entries.push_back({ColliderBounds(list[i]), i});
+            const std::vector<uint32_t>& order = memory->order;
+            for (std::size_t k = 0; k < order.size(); ++k)
+            {
+                if (k + kAhead < order.size())
+                    PassBounds::Prefetch(list[order[k + kAhead]]);
+                entries.push_back({PassBounds::Of(list[order[k]]), order[k]});
+            }
         }
         else
         {
             for (uint32_t i = 0; i < list.size(); ++i)
             {
+                if (i + kAhead < list.size())
+                    PassBounds::Prefetch(list[i + kAhead]);
                 if (list[i] != nullptr)
-                    entries.push_back({ColliderBounds(list[i]), i});
+                    entries.push_back({PassBounds::Of(list[i]), i});
             }
         }
         if (!remembered || !SortNearlySorted(entries))
@@ -155,6 +165,64 @@ Bounds ColliderBounds(const ColliderComponent* collider)
     }
     // A shape that collides with nothing overlaps nothing.
     return {centre.x, centre.y, centre.x - 1.0f, centre.y - 1.0f};
+}
+
+namespace
+{
+    // The stamp of the running pass's remembered bounds; 0 while no pass runs, and a
+    // collider stamped 0 has nothing remembered.
+    uint64_t CurrentStamp = 0;
+    uint64_t LastStamp = 0;
+}
+
+namespace PassBounds
+{
+    void Begin()
+    {
+        CurrentStamp = ++LastStamp;
+    }
+
+    void End()
+    {
+        CurrentStamp = 0;
+    }
+
+    void ForgetAll()
+    {
+        if (CurrentStamp != 0)
+            CurrentStamp = ++LastStamp;
+    }
+
+    void Forget(ColliderComponent* collider)
+    {
+        if (collider != nullptr)
+            collider->mBoundsStamp = 0;
+    }
+
+    void Prefetch(const ColliderComponent* collider)
+    {
+        if (collider != nullptr)
+            __builtin_prefetch(&collider->mBoundsStamp);
+    }
+
+    Bounds Of(ColliderComponent* collider)
+    {
+        if (CurrentStamp != 0 && collider->mBoundsStamp == CurrentStamp)
+        {
+            const float* b = collider->mPassBounds;
+            return {b[0], b[1], b[2], b[3]};
+        }
+        const Bounds now = ColliderBounds(collider);
+        if (CurrentStamp != 0)
+        {
+            collider->mBoundsStamp = CurrentStamp;
+            collider->mPassBounds[0] = now.minX;
+            collider->mPassBounds[1] = now.minY;
+            collider->mPassBounds[2] = now.maxX;
+            collider->mPassBounds[3] = now.maxY;
+        }
+        return now;
+    }
 }
 
 namespace
@@ -307,7 +375,7 @@ void CandidateQueue::Refresh(uint32_t index, bool inFirst)
     if (index >= list.size() || list[index] == nullptr)
         return;
     std::vector<Bounds>& bounds = first ? mBoundsFirst : mBoundsSecond;
-    const Bounds now = ColliderBounds(list[index]);
+    const Bounds now = PassBounds::Of(list[index]);
     if (SameBounds(now, bounds[index]))
         return;
     bounds[index] = now;

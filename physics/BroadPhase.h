@@ -20,6 +20,26 @@ struct Bounds
 // shapes, which the tests count inclusively, always overlap).
 Bounds ColliderBounds(const ColliderComponent* collider);
 
+// Within a collision pass a collider's bounds are computed once and reused, since the
+// sweep of every group pair needs them again. Only the pass itself moves colliders (its
+// pushes and the event handlers it runs), and it reports those, so nothing stale is used.
+// Outside a pass the bounds are always computed afresh.
+namespace PassBounds
+{
+    // A pass starts: bounds remembered before it are stale, and reuse begins.
+    void Begin();
+    // The pass is over: reuse stops.
+    void End();
+    // Any collider may have changed (a handler ran).
+    void ForgetAll();
+    // This collider may have moved; null is ignored.
+    void Forget(ColliderComponent* collider);
+    // Asks the memory for the collider's remembered bounds ahead of use; null is ignored.
+    void Prefetch(const ColliderComponent* collider);
+    // The collider's bounds as it stands now.
+    Bounds Of(ColliderComponent* collider);
+}
+
 using IndexPair = std::pair<uint32_t, uint32_t>;
 
 // A collider's bounds with its index in its list, as the sweep sorts them.

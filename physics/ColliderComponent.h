@@ -87,6 +87,10 @@ class ColliderComponent : public Component, public EventSystem::Listener
     // touched something in the previous pass, or NoPassSlot.
     static constexpr uint32_t NoPassSlot = 0xffffffffu;
     uint32_t mPassSlot = NoPassSlot;
+    // Scratch of the collision pass: the bounds last computed for this collider, valid while
+    // mBoundsStamp matches the pass's stamp (see PassBounds in BroadPhase.h).
+    uint64_t mBoundsStamp = 0;
+    float mPassBounds[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 
 protected:
     // Init of the box and the circle: transform, body, parent transform, group, list.

@@ -97,6 +97,7 @@ namespace
     {
         if (HandlersRan)
         {
+            PassBounds::ForgetAll();
             candidates.RefreshAll();
             return;
         }
@@ -105,11 +106,14 @@ namespace
         const bool others = std::any_of(MovedTransforms.begin(), MovedTransforms.end(), CarriesSeveralColliders);
         if (others)
         {
+            PassBounds::ForgetAll();
             RefreshMovedIn(candidates, first, true);
             if (!sameList)
                 RefreshMovedIn(candidates, second, false);
             return;
         }
+        PassBounds::Forget(first[pair.first]);
+        PassBounds::Forget(second[pair.second]);
         if (WasMoved(first[pair.first]))
             candidates.Refresh(pair.first, true);
         if (WasMoved(second[pair.second]))
@@ -254,13 +258,15 @@ namespace
             return;
         if (SweepOrders.size() < GroupColliders.size())
             SweepOrders.resize(GroupColliders.size());
-        std::vector<ColliderComponent*> first = GroupColliders[i];
+        // The copies keep their storage from call to call (main thread only).
+        static std::vector<ColliderComponent*> first, second;
+        first = GroupColliders[i];
         if (i == j)
         {
             ProcessLists(first, first, true, &SweepOrders[i], nullptr);
             return;
         }
-        std::vector<ColliderComponent*> second = GroupColliders[j];
+        second = GroupColliders[j];
         ProcessLists(first, second, false, &SweepOrders[i], &SweepOrders[j]);
     }
 
@@ -333,13 +339,17 @@ namespace CollisionSystem
         for (const CollisionPair& pair : PreviousContacts)
             PreviousSlotPairs.emplace_back(PassSlotOf(pair.first), PassSlotOf(pair.second));
         PassRunning = true;
+        PassBounds::Begin();
+        // Kept from pass to pass to spare its allocation (main thread only).
+        static std::vector<uint8_t> row;
         for (std::size_t i = 0; i < CollisionTable.size(); ++i)
         {
             // A copy of the row: handlers may edit groups while it is walked.
-            const std::set<uint8_t> row = CollisionTable[i];
+            row.assign(CollisionTable[i].begin(), CollisionTable[i].end());
             for (uint8_t j : row)
                 CollideGroups(i, j);
         }
+        PassBounds::End();
         PassRunning = false;
         DestroyedDuringPass.clear();
         for (ColliderComponent* collider : HadContact)
