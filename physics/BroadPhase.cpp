@@ -59,7 +59,16 @@ namespace
         // The colliders lie scattered in memory: each is asked for a few entries ahead, so
         // that reading its bounds does not wait on memory every time.
         constexpr std::size_t kAhead = 8;
-        if (remembered)
+        const uint64_t stamp = PassBounds::Stamp();
+        if (remembered && stamp != 0 && memory->boundsStamp == stamp)
+        {
+            // Sorted before in this pass: only the colliders moved since need new bounds.
+            for (uint32_t i : memory->movedSince)
+                memory->bounds[i] = PassBounds::Of(list[i]);
+            for (uint32_t i : memory->order)
+                entries.push_back({memory->bounds[i], i});
+        }
+        else if (remembered)
         {
             const std::vector<uint32_t>& order = memory->order;
             for (std::size_t k = 0; k < order.size(); ++k)
@@ -88,6 +97,11 @@ namespace
             memory->order.clear();
             for (const Entry& entry : entries)
                 memory->order.push_back(entry.index);
+            memory->bounds.assign(list.size(), Bounds{1.0f, 1.0f, 0.0f, 0.0f});
+            for (const Entry& entry : entries)
+                memory->bounds[entry.index] = entry.bounds;
+            memory->boundsStamp = stamp;
+            memory->movedSince.clear();
         }
     }
 
@@ -197,6 +211,17 @@ namespace PassBounds
     {
         if (collider != nullptr)
             collider->mBoundsStamp = 0;
+    }
+
+    uint64_t Stamp()
+    {
+        return CurrentStamp;
+    }
+
+    void NoteMoved(SweepOrder* order, uint32_t index)
+    {
+        if (order != nullptr && CurrentStamp != 0 && order->boundsStamp == CurrentStamp)
+            order->movedSince.push_back(index);
     }
 
     void Prefetch(const ColliderComponent* collider)

@@ -4,6 +4,7 @@
 // may owe an Ended event). Every other pair is neither touching nor owed anything, so the
 // pass skips it without a test. Pairs come out as (index in first, index in second) in the
 // order a plain double loop would meet them, so events and pushes keep their order.
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@ Bounds ColliderBounds(const ColliderComponent* collider);
 // sweep of every group pair needs them again. Only the pass itself moves colliders (its
 // pushes and the event handlers it runs), and it reports those, so nothing stale is used.
 // Outside a pass the bounds are always computed afresh.
+struct SweepOrder;
+
 namespace PassBounds
 {
     // A pass starts: bounds remembered before it are stale, and reuse begins.
@@ -34,6 +37,10 @@ namespace PassBounds
     void ForgetAll();
     // This collider may have moved; null is ignored.
     void Forget(ColliderComponent* collider);
+    // The running pass's stamp, 0 while no pass runs.
+    uint64_t Stamp();
+    // The collider at this index of the order's list may have moved; a null order is ignored.
+    void NoteMoved(SweepOrder* order, uint32_t index);
     // Asks the memory for the collider's remembered bounds ahead of use; null is ignored.
     void Prefetch(const ColliderComponent* collider);
     // The collider's bounds as it stands now.
@@ -55,6 +62,11 @@ struct SweepOrder
 {
     std::vector<ColliderComponent*> list;   // compared by address only, never followed
     std::vector<uint32_t> order;
+    // Within one pass: the bounds by index as of the pass stamp boundsStamp, and the
+    // indices whose colliders have moved since (see PassBounds::NoteMoved).
+    std::vector<Bounds> bounds;
+    uint64_t boundsStamp = 0;
+    std::vector<uint32_t> movedSince;
 };
 
 // The candidate pairs of first against second; with sameList (first and second the same

@@ -93,7 +93,8 @@ namespace
 
     // After a pair: the colliders it may have moved are checked against the other list.
     void RecheckMoved(CandidateQueue& candidates, const std::vector<ColliderComponent*>& first,
-                      const std::vector<ColliderComponent*>& second, bool sameList, IndexPair pair)
+                      const std::vector<ColliderComponent*>& second, bool sameList, IndexPair pair,
+                      SweepOrder* firstOrder, SweepOrder* secondOrder)
     {
         if (HandlersRan)
         {
@@ -114,6 +115,8 @@ namespace
         }
         PassBounds::Forget(first[pair.first]);
         PassBounds::Forget(second[pair.second]);
+        PassBounds::NoteMoved(firstOrder, pair.first);
+        PassBounds::NoteMoved(sameList ? firstOrder : secondOrder, pair.second);
         if (WasMoved(first[pair.first]))
             candidates.Refresh(pair.first, true);
         if (WasMoved(second[pair.second]))
@@ -247,7 +250,7 @@ namespace
                     BlankDestroyed(second);
                     DestroyedDuringPass.clear();
                 }
-                RecheckMoved(candidates, first, second, sameList, pair);
+                RecheckMoved(candidates, first, second, sameList, pair, firstOrder, secondOrder);
             }
         }
     }
