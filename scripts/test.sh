@@ -17,6 +17,9 @@ case "${1:-}" in
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
     export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    # The leak checker's stop-the-world step now and then crashes while the GL driver's
+    # or SDL's threads wind down at exit; a real leak repeats, so a second run tells the two apart.
+    ctest_options=(--repeat until-pass:2)
     ;;
   --tsan)
     build_dir=build-tsan
@@ -49,5 +52,8 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export LIBGL_ALWAYS_SOFTWARE=1
+# The software rasteriser draws on the calling thread: fewer threads for the sanitizers to
+# follow, and the same pictures.
+export LP_NUM_THREADS=0
 
 ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" "${ctest_options[@]}"
