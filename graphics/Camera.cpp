@@ -3,6 +3,7 @@
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/Transform2D.h"
+#include "data/Archetype.h"
 #include "data/JsonHelpers.h"
 #include "platform/WindowManager.h"
 
@@ -26,6 +27,18 @@ float Reciprocal(float v)
 {
     return v == 0.0f ? 0.0f : 1.0f / v;
 }
+
+// Archetypes made at (0, 0) appear where the first listed camera looks; the data area
+// cannot see cameras, so the list answers for it.
+GameObject* FirstCameraOwner()
+{
+    return CameraList.empty() ? nullptr : CameraList.front()->mOwnerObj;
+}
+
+const bool CameraOwnerHookInstalled = [] {
+    Archetype::FirstCameraOwner = &FirstCameraOwner;
+    return true;
+}();
 }
 
 Camera::Camera()

@@ -61,6 +61,7 @@ namespace
             Transform2D* cameraTransform = gCamera->GetOrAddComponent<Transform2D>();
             cameraTransform->mLocalTransform.mPosition = glm::vec3(5, 6, 7);
             cameraTransform->UpdateWorldTransform();
+            installedCameraOwner = Archetype::FirstCameraOwner;
             Archetype::FirstCameraOwner = [] { return gCamera; };
             GameHooks::InitButtons = [](GameObject*) { ++gButtonSetUps; };
             gButtonSetUps = 0;
@@ -81,11 +82,12 @@ namespace
                 Manager::ClearWorld();
             while (!ArchetypeRegistry.empty())
                 UnloadArchetype(ArchetypeRegistry.begin()->first);
-            Archetype::FirstCameraOwner = []() -> GameObject* { return nullptr; };
+            Archetype::FirstCameraOwner = installedCameraOwner;
             GameHooks::InitButtons = nullptr;
             EditorMode = true;
         }
 
+        GameObject* (*installedCameraOwner)() = nullptr;
         TempFolder folder;
         Archetype* enemy = nullptr;
         std::vector<std::string> lines;

@@ -1,6 +1,8 @@
 // The camera's view maths (without GL) and its list of cameras.
+#include "core/EngineGlobals.h"
 #include "core/Manager.h"
 #include "core/Transform2D.h"
+#include "data/Archetype.h"
 #include "graphics/Camera.h"
 #include "platform/WindowManager.h"
 
@@ -195,4 +197,24 @@ TEST_F(CameraListTest, ZoomingACameraCollapsedInXKeepsItsHeight)
     Camera* camera = Add("Camera", {}, {0.0f, 0.5f, 1.0f})->GetComponent<Camera>();
     camera->SetZoom(3.0f);
     EXPECT_EQ(camera->mOwnerObj->GetComponent<Transform2D>()->mLocalTransform.mScale, glm::vec3(3.0f, 0.5f, 1.0f));
+}
+
+TEST_F(CameraListTest, AnArchetypeMadeAtTheOriginAppearsAtTheFirstCamera)
+{
+    World = Manager::CreateObject("World", nullptr);
+    GameObject* first = World->AddChild("Camera");
+    first->GetOrAddComponent<Transform2D>()->mLocalTransform.mPosition = glm::vec3(5, 6, 0);
+    first->GetComponent<Transform2D>()->UpdateWorldTransform();
+    first->GetOrAddComponent<Camera>();
+    Add("Second", {-40, 2, 0});
+
+    Archetype* crate = RegisterArchetype("Crate");
+    crate->mJson["mName"] = "Crate";
+    crate->mJson["mComponentMap"]["Transform2D"]["mLocalTransform"]["mPosition"]["x"] = 3.0;
+    GameObject* root = crate->Instantiate(0.0f, 0.0f);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetComponent<Transform2D>()->mWorldTransform.mPosition, glm::vec3(5, 6, 0));
+    EXPECT_TRUE(mLog.mLines.empty());
+    Manager::ClearWorld();
+    UnloadArchetype("Crate");
 }
