@@ -199,11 +199,13 @@ void RenderLayer::Composite(RenderLayer& source)
         program.SetFloat("radius", source.mBlurRadius);
         program.SetVec2("dir", {1.0f, 0.0f});
         source.mScreenQuad.Draw(6);
+        // The first pass replaces, so the target keeps the range's own alpha; the second
+        // lays the range over what the layers behind it drew.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        BlendState{}.Apply();
         source.mTargetB.Bind();
         program.SetVec2("dir", {0.0f, 1.0f});
         source.mScreenQuad.Draw(6);
-        BlendState{}.Apply();
         CheckGLError();
         return;
     }

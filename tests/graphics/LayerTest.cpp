@@ -405,6 +405,23 @@ TEST_F(LayerGLTest, TheCompositeBlendsAlphaWhateverTheLastDrawableLeft)
     EXPECT_TRUE(NearColor(WindowPixel(50, 5), 0, 255, 0));
 }
 
+TEST_F(LayerGLTest, ABlurredRangeLiesOverTheLayersBehindIt)
+{
+    AddLayer("Sky", 10.0f);
+    FakeDrawable sky("sky", 0);
+    sky.Paint(Color(0, 1, 0, 1), {0, 0, Width, Height});
+    sky.SetRenderLayer("Sky");
+    AddLayer("Back", 5.0f, "Blur", true, true, false, White, 4.0f);
+    AddLayer("Middle", 0.0f);
+    AddLayer("Front", -5.0f, "Blur", false, false, true);
+    InitAll();
+    mPainted.Paint(Color(1, 0, 0, 1), {0, 0, Width / 4, Height});
+    mPainted.SetRenderLayer("Middle");
+    GraphicSys::DrawLayers(glm::mat4(1.0f));
+    EXPECT_TRUE(NearColor(WindowPixel(Width / 8, Height / 2), 255, 0, 0, 8));
+    EXPECT_TRUE(NearColor(WindowPixel(Width - 3, Height / 2), 0, 255, 0));
+}
+
 TEST_F(LayerGLTest, AnOpeningLayerThatIsNotTheSourceDrawsToTheScreen)
 {
     // A file marks two layers as opening; the source is the later one in list order.
