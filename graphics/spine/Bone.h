@@ -33,6 +33,11 @@ namespace Rig
         float a = 1, b = 0, c = 0, d = 1, worldX = 0, worldY = 0;
 
     private:
+        void SetAxes(float worldA, float worldB, float worldC, float worldD)
+        {
+            a = worldA, b = worldB, c = worldC, d = worldD;
+        }
+
         const BoneSetup* mSetup;
         const Bone* mParent;
     };

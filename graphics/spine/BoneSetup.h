@@ -4,8 +4,9 @@
 
 namespace Rig
 {
-    // How a bone takes on its parent's world matrix.
-    enum class BoneInherit { Normal, OnlyTranslation };
+    // How a bone takes on its parent's world matrix: whole, not at all, without the
+    // parent's rotation and reflection (it keeps the parent's scale), or without its scale.
+    enum class BoneInherit { Normal, OnlyTranslation, NoRotationOrReflection, NoScale };
 
     struct BoneSetup
     {

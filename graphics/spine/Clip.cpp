@@ -10,6 +10,11 @@ namespace Rig
         mTimelines.push_back(std::move(timeline));
     }
 
+    void Clip::CoverKey(float time)
+    {
+        mDuration = std::max(mDuration, time);
+    }
+
     void Clip::Apply(float t, PoseBuffer& pose) const
     {
         for (const auto& timeline : mTimelines)

@@ -1,7 +1,6 @@
 #include "graphics/spine/Curve.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Rig
 {
@@ -27,10 +26,14 @@ namespace Rig
         Curve curve;
         curve.mKind = Kind::Bezier;
         // x must stay monotonic for the time fraction to have one answer.
-        curve.mCx1 = std::clamp(cx1, 0.0f, 1.0f);
-        curve.mCy1 = cy1;
-        curve.mCx2 = std::clamp(cx2, 0.0f, 1.0f);
-        curve.mCy2 = cy2;
+        cx1 = std::clamp(cx1, 0.0f, 1.0f);
+        cx2 = std::clamp(cx2, 0.0f, 1.0f);
+        for (int i = 1; i < Pieces; ++i)
+        {
+            const float tau = float(i) / Pieces;
+            curve.mPoints[size_t(2 * (i - 1))] = Cubic(cx1, cx2, tau);
+            curve.mPoints[size_t(2 * (i - 1) + 1)] = Cubic(cy1, cy2, tau);
+        }
         return curve;
     }
 
@@ -45,19 +48,17 @@ namespace Rig
         case Kind::Bezier:
             break;
         }
-        // Bisection on x(tau) = p: x is monotonic with the controls clamped to [0, 1].
-        float low = 0, high = 1, tau = p;
-        for (int i = 0; i < 40; ++i)
+        p = std::clamp(p, 0.0f, 1.0f);
+        // The piece that holds p runs from the last point before it to the first at or after it.
+        float fromX = 0, fromY = 0;
+        for (size_t i = 0; i < mPoints.size(); i += 2)
         {
-            const float x = Cubic(mCx1, mCx2, tau);
-            if (std::fabs(x - p) < 1e-6f)
-                break;
-            if (x < p)
-                low = tau;
-            else
-                high = tau;
-            tau = (low + high) / 2;
+            const float toX = mPoints[i], toY = mPoints[i + 1];
+            if (toX >= p)
+                return toX > fromX ? fromY + (toY - fromY) * (p - fromX) / (toX - fromX) : toY;
+            fromX = toX;
+            fromY = toY;
         }
-        return Cubic(mCy1, mCy2, tau);
+        return fromX < 1 ? fromY + (1 - fromY) * (p - fromX) / (1 - fromX) : 1;
     }
 }

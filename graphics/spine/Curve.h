@@ -1,12 +1,20 @@
 #pragma once
 // How a value moves from one key to the next: straight, held, or along a cubic bezier
 // from (0, 0) to (1, 1) whose x is the time fraction and y the value fraction.
+//
+// A bezier is not solved exactly: it is sampled at nine inner points when made and read as
+// the ten straight pieces between them, the way the animation editor's own runtimes play
+// it. An exact solution would be smoother but would not show the pose the designer saw.
+#include <array>
+
 namespace Rig
 {
     class Curve
     {
     public:
         enum class Kind { Linear, Stepped, Bezier };
+
+        static constexpr int Pieces = 10;
 
         static Curve Linear() { return Curve(); }
         static Curve Stepped();
@@ -19,6 +27,7 @@ namespace Rig
 
     private:
         Kind mKind = Kind::Linear;
-        float mCx1 = 0, mCy1 = 0, mCx2 = 1, mCy2 = 1;
+        // The inner points of the pieces, x then y, in order of the curve parameter.
+        std::array<float, 2 * (Pieces - 1)> mPoints{};
     };
 }

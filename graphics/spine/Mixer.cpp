@@ -65,7 +65,11 @@ namespace Rig
         for (size_t i = 0; i < mChain.size(); ++i)
         {
             PlayEntry& entry = *mChain[i];
-            mPose.BeginLayer(i == 0 ? 1.0f : entry.Mix());
+            // The oldest layer shows its own pose whole; only fades remember their turns.
+            if (i == 0)
+                mPose.BeginLayer(1.0f);
+            else
+                mPose.BeginLayer(entry.Mix(), &entry.turns);
             if (entry.GetClip())
                 entry.GetClip()->Apply(entry.AnimationTime(), mPose);
             mPose.EndLayer();

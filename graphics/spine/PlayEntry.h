@@ -1,6 +1,7 @@
 #pragma once
 // One animation playing on the track, with the entry it is fading in from (if any).
 #include <memory>
+#include <vector>
 
 namespace Rig
 {
@@ -24,6 +25,8 @@ namespace Rig
         float mixTime = 0;
         float mixDuration = 0;
         bool applied = false;
+        // Per bone, the angle its rotation turned in the fade's last frame (NaN: not yet).
+        std::vector<float> turns;
         std::unique_ptr<PlayEntry> from;
 
     private:

@@ -7,6 +7,8 @@
 #include "graphics/spine/Slot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Rig
 {
@@ -37,30 +39,55 @@ namespace Rig
         mLayer = 0;
     }
 
-    void PoseBuffer::BeginLayer(float mix)
+    void PoseBuffer::BeginLayer(float mix, std::vector<float>* turns)
     {
         ++mLayer;
         mMix = mix;
+        mTurns = turns;
+        if (mTurns && mTurns->size() != size_t(mBoneCount))
+            mTurns->assign(size_t(mBoneCount), std::numeric_limits<float>::quiet_NaN());
     }
 
-    namespace
+    float PoseBuffer::Mixed(size_t channel, float from, float to)
     {
-        bool IsAngle(int channel, int boneCount)
+        if (channel >= size_t(mBoneCount * BoneChannelCount))
+            return from + (to - from) * mMix;
+        switch (channel % BoneChannelCount)
         {
-            return channel < boneCount * PoseBuffer::BoneChannelCount && channel % PoseBuffer::BoneChannelCount == 0;
+        case Rotation:
+            return from + Turn(channel / BoneChannelCount, from, to) * mMix;
+        case ScaleX:
+        case ScaleY:
+            // A size fading to the other side flips at once and blends only its magnitude,
+            // so the attachment never shrinks to nothing on the way.
+            if (from * to < 0)
+                from = -from;
+            break;
+        default:
+            break;
         }
+        return from + (to - from) * mMix;
+    }
 
-        float Lerp(float from, float to, float mix, bool angle)
-        {
-            return from + (angle ? WrapDegrees(to - from) : to - from) * mix;
-        }
+    float PoseBuffer::Turn(size_t bone, float from, float to)
+    {
+        float gap = WrapDegrees(to - from);
+        if (!mTurns)
+            return gap;
+        // The short way on the first frame of a fade; after that the turn that lies nearest to
+        // the last frame's, so a gap growing past half a turn keeps its direction.
+        float& last = (*mTurns)[bone];
+        if (!std::isnan(last))
+            gap += 360.0f * std::round((last - gap) / 360.0f);
+        last = gap;
+        return gap;
     }
 
     void PoseBuffer::Blend(int channel, float value)
     {
         const size_t c = size_t(channel);
         const float from = mLayerOf[c] ? mValues[c] : mSetup[c];
-        mValues[c] = Lerp(from, value, mMix, IsAngle(channel, mBoneCount));
+        mValues[c] = Mixed(c, from, value);
         mLayerOf[c] = mLayer;
     }
 
@@ -75,7 +102,7 @@ namespace Rig
         for (size_t c = 0; c < mValues.size(); ++c)
             if (mLayerOf[c] != 0 && mLayerOf[c] != mLayer)
             {
-                mValues[c] = Lerp(mValues[c], mSetup[c], mMix, IsAngle(int(c), mBoneCount));
+                mValues[c] = Mixed(c, mValues[c], mSetup[c]);
                 mLayerOf[c] = mLayer;
             }
         // Attachments do not fade: an older layer's keys give way to the setup attachment.

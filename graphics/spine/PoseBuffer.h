@@ -21,8 +21,10 @@ namespace Rig
         // Sizes the buffer for the skeleton and forgets every value.
         void Reset(const SkeletonSetup& setup);
 
-        // Starts the layer of one track entry, blended over the layers below by mix.
-        void BeginLayer(float mix);
+        // Starts the layer of one track entry, blended over the layers below by mix. turns,
+        // when given, is the entry's memory of the way each bone turned in the fade so far
+        // (sized and cleared here on first use); without it every fade turns the short way.
+        void BeginLayer(float mix, std::vector<float>* turns = nullptr);
         // Ends the layer: what the layers below hold but this one does not key moves
         // toward the setup pose by the layer's mix.
         void EndLayer();
@@ -45,9 +47,15 @@ namespace Rig
         void WriteTo(Skeleton& skeleton) const;
 
     private:
+        // The channel's value mixed from one value toward another by the layer's mix.
+        float Mixed(size_t channel, float from, float to);
+        // The angle the bone turns from one rotation to the other in this layer.
+        float Turn(size_t bone, float from, float to);
+
         int mBoneCount = 0;
         uint32_t mLayer = 0;
         float mMix = 1;
+        std::vector<float>* mTurns = nullptr;
         std::vector<float> mSetup;
         std::vector<float> mValues;
         std::vector<uint32_t> mLayerOf; // 0: not held; else the layer that last keyed it

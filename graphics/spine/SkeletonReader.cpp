@@ -189,6 +189,10 @@ namespace Rig
                 BoneInherit mode = BoneInherit::Normal;
                 if (inherit == "onlyTranslation")
                     mode = BoneInherit::OnlyTranslation;
+                else if (inherit == "noRotationOrReflection")
+                    mode = BoneInherit::NoRotationOrReflection;
+                else if (inherit == "noScale")
+                    mode = BoneInherit::NoScale;
                 else if (inherit != "normal")
                     return Fail("bone " + name + ": unsupported transform mode " + inherit);
 
@@ -484,7 +488,20 @@ namespace Rig
                 for (const char* key : {"deform", "ffd", "drawOrder", "draworder", "ik", "transform", "paths"})
                     if (IsNonEmpty(Member(entry, key)))
                         return Fail(where + ": unsupported timeline " + key);
-                return ReadBoneTimelines(clip, entry, where) && ReadSlotTimelines(clip, entry, where);
+                return ReadBoneTimelines(clip, entry, where) && ReadSlotTimelines(clip, entry, where) &&
+                       ReadEventTimes(clip, entry, where);
+            }
+
+            // Events change no pose, but their keys count toward the animation's length.
+            bool ReadEventTimes(Clip& clip, const Json::Value& entry, const std::string& where)
+            {
+                const Json::Value* events = Member(entry, "events");
+                if (!events)
+                    return true;
+                return ReadKeys(*events, where + " events", [&](const Json::Value&, float time) {
+                    clip.CoverKey(time);
+                    return true;
+                });
             }
 
             bool ReadCurve(const Json::Value& key, Curve& out, const std::string& where)
@@ -635,15 +652,18 @@ namespace Rig
                                   const std::string& where)
             {
                 const std::string context = where + " slot " + slot.name + " " + type;
-                if (type == "color")
+                // A two-colour key tints the slot with its "light" colour; the second, dark
+                // colour is not drawn here.
+                if (type == "color" || type == "twoColor")
                 {
+                    const char* colorKey = type == "color" ? "color" : "light";
                     auto timeline = std::make_unique<SlotColorTimeline>(slot.index);
                     bool ok = ReadKeys(keys, context, [&](const Json::Value& key, float time) {
                         Color color;
                         Curve curve;
-                        if (!Member(key, "color"))
+                        if (!Member(key, colorKey))
                             return Fail(context + ": a key has no colour");
-                        if (!ColorMember(key, "color", color, context) || !ReadCurve(key, curve, context))
+                        if (!ColorMember(key, colorKey, color, context) || !ReadCurve(key, curve, context))
                             return false;
                         timeline->AddKey(time, color, curve);
                         return true;
@@ -670,9 +690,6 @@ namespace Rig
                         clip.Add(std::move(timeline));
                     return ok;
                 }
-                // The second colour of two-colour tinting is not drawn here.
-                if (type == "twoColor")
-                    return true;
                 return Fail(where + ": unknown timeline " + type);
             }
 

@@ -241,3 +241,112 @@ TEST_F(Pose, LaterCurveFormSamplesLikeTheArrayForm)
         EXPECT_FLOAT_EQ(numbers.Arm().rotation, array.Arm().rotation) << time;
     }
 }
+
+namespace
+{
+    // Appends keys to a timeline list: each key is its time and named values.
+    void AddKeys(Json::Value& list, std::vector<std::pair<float, Json::Value>> keys)
+    {
+        for (auto& [time, key] : keys)
+        {
+            key["time"] = time;
+            list.append(key);
+        }
+    }
+
+    Json::Value Key(std::initializer_list<std::pair<const char*, Json::Value>> members)
+    {
+        Json::Value key(Json::objectValue);
+        for (const auto& [name, value] : members)
+            key[name] = value;
+        return key;
+    }
+
+    Json::Value Curve(float cx1, float cy1, float cx2, float cy2)
+    {
+        Json::Value curve(Json::arrayValue);
+        for (float value : {cx1, cy1, cx2, cy2})
+            curve.append(value);
+        return curve;
+    }
+}
+
+TEST_F(Pose, BezierKeysPlayAsTenStraightPieces)
+{
+    Json::Value root = TinyJson();
+    AddKeys(root["animations"]["ease"]["bones"]["arm"]["rotate"],
+            {{0, Key({{"angle", 0}, {"curve", Curve(0.9f, 0, 0.1f, 1)}})}, {1, Key({{"angle", 100}})}});
+    TinySkeleton eased(ToText(root));
+    ASSERT_NE(eased.setup, nullptr) << eased.error;
+    // The exact curve gives 0.109, 5.981 and 94.019 degrees at these times.
+    for (const auto& [time, angle] : {std::pair{0.05f, 0.6295f}, {0.3f, 6.9886f}, {0.5f, 50.0f}, {0.7f, 93.0114f}})
+    {
+        Player player(eased.setup);
+        player.Play("ease", false);
+        player.Step(time);
+        EXPECT_NEAR(player.Arm().rotation, 90 + angle, 2e-3) << "t=" << time;
+    }
+}
+
+TEST_F(Pose, TwoColourKeysTintTheSlotWithTheirLightColour)
+{
+    Json::Value root = TinyJson();
+    AddKeys(root["animations"]["tint"]["slots"]["arm"]["twoColor"],
+            {{0, Key({{"light", "FF000080"}, {"dark", "00FF00"}})}, {1, Key({{"light", "0000FFFF"}, {"dark", "000000"}})}});
+    TinySkeleton tinted(ToText(root));
+    ASSERT_NE(tinted.setup, nullptr) << tinted.error;
+    Player player(tinted.setup);
+    player.Play("tint", false);
+    player.Step(0.5f);
+    const Color& color = player.ArmSlot().color;
+    EXPECT_NEAR(color.r, 0.5f, 1e-4);
+    EXPECT_NEAR(color.g, 0, 1e-4);
+    EXPECT_NEAR(color.b, 0.5f, 1e-4);
+    EXPECT_NEAR(color.a, (128 / 255.0f + 1) / 2, 1e-4);
+}
+
+TEST_F(Pose, TrailingEventKeysLengthenTheLoop)
+{
+    Json::Value root = TinyJson();
+    AddKeys(root["animations"]["idle"]["events"], {{0.2f, Key({{"name", "step"}})}, {1.5f, Key({{"name", "rest"}})}});
+    TinySkeleton evented(ToText(root));
+    ASSERT_NE(evented.setup, nullptr) << evented.error;
+    EXPECT_FLOAT_EQ(evented.setup->FindClip("idle")->Duration(), 1.5f);
+    // Past the last move the arm rests until the loop comes round at 1.5 s.
+    Player player(evented.setup);
+    player.Play("idle", true);
+    player.Step(1.25f);
+    EXPECT_NEAR(player.Arm().rotation, 90, 1e-3);
+    player.Step(0.5f); // 1.75 s: a quarter into the second loop
+    EXPECT_NEAR(player.Arm().rotation, 105, 1e-3);
+}
+
+TEST_F(Pose, FadesKeepTheirTurningDirectionAndFlipScalesAtOnce)
+{
+    Json::Value root = TinyJson();
+    Json::Value& animations = root["animations"];
+    AddKeys(animations["hold"]["bones"]["arm"]["rotate"], {{0, Key({{"angle", 0}})}});
+    AddKeys(animations["hold"]["bones"]["arm"]["scale"], {{0, Key({{"x", -2}, {"y", 1}})}});
+    // The swing starts 170 degrees ahead of the hold and moves on past half a turn.
+    AddKeys(animations["swing"]["bones"]["arm"]["rotate"], {{0, Key({{"angle", 170}})}, {0.2f, Key({{"angle", 190}})}});
+    AddKeys(animations["swing"]["bones"]["arm"]["scale"], {{0, Key({{"x", 1}, {"y", 1}})}});
+    TinySkeleton rig(ToText(root));
+    ASSERT_NE(rig.setup, nullptr) << rig.error;
+
+    Player player(rig.setup);
+    player.Play("hold", true);
+    player.mixer.SetClip(rig.setup->FindClip("swing"), false);
+    player.Step(0);
+    struct Frame
+    {
+        float mix, gap, scaleX;
+    };
+    // Frames of 0.05 s into the 0.4 s fade: the gap grows 170, 175, 180, 185 the same way
+    // round, and the mirrored arm shows at once at its blended size.
+    for (const Frame& frame : {Frame{0.125f, 175, 1.875f}, Frame{0.25f, 180, 1.75f}, Frame{0.375f, 185, 1.625f}})
+    {
+        player.Step(0.05f);
+        EXPECT_NEAR(player.Arm().rotation, 90 + frame.gap * frame.mix, 1e-3) << "mix " << frame.mix;
+        EXPECT_NEAR(player.Arm().scaleX, frame.scaleX, 1e-4) << "mix " << frame.mix;
+    }
+}

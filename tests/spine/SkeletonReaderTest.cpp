@@ -144,6 +144,46 @@ TEST(SkeletonReader, ScaleAppliesToLengthsAndPositionsOnly)
     EXPECT_FLOAT_EQ(body->Uvs()[1], 1.0f);
 }
 
+TEST(SkeletonReader, BonesThatDropTheParentsRotationOrScale)
+{
+    // The arm as parent (turned, scaled or mirrored), a child bone 10 along it in each mode.
+    struct Case
+    {
+        const char* mode;
+        float parentRotation, parentScaleX, parentScaleY, childRotation;
+        std::vector<float> matrix; // a, b, c, d
+    };
+    const float cos30 = std::sqrt(3.0f) / 2;
+    for (const Case& c : {Case{"noRotationOrReflection", 90, 2, 2, 0, {2, 0, 0, 2}},
+                          Case{"noRotationOrReflection", 0, -1, 1, 30, {cos30, -0.5f, 0.5f, cos30}},
+                          Case{"noScale", 90, 2, 2, 0, {0, -1, 1, 0}},
+                          Case{"noScale", 0, -2, 2, 30, {-cos30, 0.5f, 0.5f, cos30}}})
+    {
+        Json::Value root = TinyJson();
+        root["bones"][1]["rotation"] = c.parentRotation;
+        root["bones"][1]["scaleX"] = c.parentScaleX;
+        root["bones"][1]["scaleY"] = c.parentScaleY;
+        Json::Value child;
+        child["name"] = "foot";
+        child["parent"] = "arm";
+        child["x"] = 10;
+        child["rotation"] = c.childRotation;
+        child["transform"] = c.mode;
+        root["bones"].append(child);
+        TinySkeleton tiny(ToText(root));
+        ASSERT_NE(tiny.setup, nullptr) << tiny.error;
+        Rig::Skeleton skeleton(tiny.setup);
+        skeleton.UpdateWorldTransform();
+        const Rig::Bone& foot = *skeleton.FindBone("foot");
+        const Rig::Bone& arm = *skeleton.FindBone("arm");
+        const std::string label = std::string(c.mode) + " under a parent turned " + std::to_string(c.parentRotation);
+        ExpectPairs(&foot.a, c.matrix, 1e-5f, label.c_str());
+        // The position always goes through the parent's whole matrix.
+        EXPECT_NEAR(foot.worldX, arm.worldX + arm.a * 10, 1e-4) << label;
+        EXPECT_NEAR(foot.worldY, arm.worldY + arm.c * 10, 1e-4) << label;
+    }
+}
+
 TEST(SkeletonReader, MalformedSkeletonsYieldNoDataAndAReason)
 {
     using Edit = std::function<void(Json::Value&)>;
@@ -160,7 +200,9 @@ TEST(SkeletonReader, MalformedSkeletonsYieldNoDataAndAReason)
         {"deform keys", [](Json::Value& r) { r["animations"]["idle"]["deform"]["x"] = 1; }},
         {"ik constraint", [](Json::Value& r) { r["ik"].append(Json::Value(Json::objectValue)); }},
         {"wrong-typed number", [](Json::Value& r) { r["bones"][1]["x"] = "ten"; }},
-        {"unsupported transform mode", [](Json::Value& r) { r["bones"][1]["transform"] = "noScale"; }},
+        {"unsupported transform mode", [](Json::Value& r) { r["bones"][1]["transform"] = "noScaleOrReflection"; }},
+        {"two-colour key without its light colour",
+         [](Json::Value& r) { r["animations"]["idle"]["slots"]["arm"]["twoColor"][0]["dark"] = "FF0000"; }},
         {"clipping attachment", [](Json::Value& r) { r["skins"]["default"]["body"]["body"]["type"] = "clipping"; }},
         {"later version", [](Json::Value& r) { r["skeleton"]["spine"] = "4.0.31"; }},
         {"skins of the wrong type", [](Json::Value& r) { r["skins"] = 3; }},
