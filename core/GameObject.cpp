@@ -48,6 +48,8 @@ namespace
         return objects;
     }
 
+    std::uint64_t deletions = 0;
+
     // Every archetype's instance list, not only the one the object names now: a name
     // changed behind the registry's back must not leave a deleted object listed.
     void LeaveArchetypes(GameObject* object)
@@ -88,6 +90,7 @@ GameObject::~GameObject()
     mTag.ClearTags();
     LeaveArchetypes(this);
     LiveObjects().erase(this);
+    ++deletions;
     // Only children someone unlinked from the tree can still be listed here; they become
     // roots rather than keep a pointer to this object.
     for (GameObject* child : mChildList)
@@ -148,6 +151,16 @@ std::size_t GameObject::LiveCount()
     return LiveObjects().size();
 }
 
+bool GameObject::IsLive(const GameObject* object)
+{
+    return LiveObjects().count(const_cast<GameObject*>(object)) != 0;
+}
+
+std::uint64_t GameObject::DeletionCount()
+{
+    return deletions;
+}
+
 // --- Tree operations -----------------------------------------------------------------------
 
 GameObject* GameObject::AddChild(const std::string& name)
@@ -176,6 +189,7 @@ void GameObject::AttachChild(GameObject* object)
 {
     if (!CanAdopt(object, "AttachChild"))
         return;
+    Manager::BeforeObjectMoves();
     object->RemoveFromParentList();
     object->mParent = this;
     mChildList.push_back(object);
@@ -186,6 +200,7 @@ void GameObject::MoveChildAfter(GameObject* object, GameObject* sibling)
 {
     if (object == sibling || !CanAdopt(object, "MoveChildAfter"))
         return;
+    Manager::BeforeObjectMoves();
     object->RemoveFromParentList();
     object->mParent = this;
     InsertAfter(object, sibling);

@@ -202,6 +202,14 @@ public:
     static void DeleteLeftovers(const std::vector<GameObject*>& detached);
     // The number of objects that exist, wherever they are.
     static std::size_t LiveCount();
+    // Whether the pointer names an object that still exists.
+    static bool IsLive(const GameObject* object);
+    // Goes up by one at every deletion: a walk that holds pointers across script calls
+    // checks them against the live set only when this moved.
+    static std::uint64_t DeletionCount();
+
+    // The update pass that last reached this object (Manager::UpdateObjects).
+    std::uint32_t mUpdatePass = 0;
 };
 
 // Used only by Manager::CreateObject.

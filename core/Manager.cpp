@@ -6,6 +6,8 @@
 #include "core/TagRegistry.h"
 #include "core/Transform2D.h"
 
+#include <algorithm>
+
 GameObject* World = nullptr;
 
 namespace
@@ -64,6 +66,178 @@ namespace
         }
     }
 
+    // One update of every object below a node, each after its descendants. Scripts may move
+    // objects anywhere in the tree while it runs, so the walk goes over a copy of each child
+    // list and marks every object it updates: an object that moved away is still updated
+    // once (where it is now), one that moved into a list still to be walked is not updated
+    // twice, and children added to a list under walk are reached in the same pass. An object
+    // lifted into a part of the tree walked already, before the walk reached it, is caught by
+    // a last sweep over the tree as it stood at the pass's first move.
+    class UpdatePass
+    {
+    public:
+        explicit UpdatePass(GameObject* root) : mRoot(root), mDeletionsAtStart(GameObject::DeletionCount())
+        {
+            mPass = ++sLastPass;
+            mCopies.swap(sSpareCopies);
+            mOuterPass = sActivePass;
+            sActivePass = this;
+        }
+        ~UpdatePass()
+        {
+            sActivePass = mOuterPass;
+            mCopies.clear();
+            mCopies.swap(sSpareCopies);
+        }
+
+        void Run()
+        {
+            UpdateChildren(mRoot);
+            SweepMissed();
+        }
+
+        // Called before each move of an object while passes run.
+        static void BeforeMove()
+        {
+            for (UpdatePass* pass = sActivePass; pass != nullptr; pass = pass->mOuterPass)
+                pass->TakeTreeBeforeFirstMove();
+        }
+
+    private:
+        // Pointers held across script calls may name deleted objects, but only after a
+        // deletion; until then they are followed without a look-up.
+        bool Exists(const GameObject* object) const
+        {
+            return GameObject::DeletionCount() == mDeletionsAtStart || GameObject::IsLive(object);
+        }
+
+        void UpdateChildren(GameObject* node)
+        {
+            const std::size_t first = mCopies.size();
+            const std::size_t count = node->mChildList.size();
+            mCopies.insert(mCopies.end(), node->mChildList.begin(), node->mChildList.end());
+            std::size_t cursor = 0;
+            for (std::size_t i = first; i < first + count; ++i)
+            {
+                GameObject* child = mCopies[i];
+                if (StillInTree(child, node, cursor))
+                    UpdateOnce(child);
+            }
+            mCopies.resize(first);
+            UpdateArrivals(node);
+        }
+
+        // Whether a child of the copied list is still in some list of the tree; the cursor
+        // follows the node's live list while it matches the copy, so the usual case costs
+        // one comparison.
+        bool StillInTree(GameObject* child, GameObject* node, std::size_t& cursor) const
+        {
+            if (!Exists(node))
+                return Exists(child) && IsListed(child);
+            const std::vector<GameObject*>& live = node->mChildList;
+            if (cursor < live.size() && live[cursor] == child)
+            {
+                ++cursor;
+                return true;
+            }
+            if (!Exists(child))
+                return false;
+            if (child->mParent == node)
+            {
+                const auto found = std::find(live.begin(), live.end(), child);
+                if (found == live.end())
+                    return false;
+                cursor = static_cast<std::size_t>(found - live.begin()) + 1;
+                return true;
+            }
+            return IsListed(child);
+        }
+
+        // Whether the object is in its parent's list (a script may have taken it out).
+        bool IsListed(const GameObject* object) const
+        {
+            const GameObject* parent = object->mParent;
+            if (parent == nullptr || !Exists(parent))
+                return false;
+            const std::vector<GameObject*>& siblings = parent->mChildList;
+            return std::find(siblings.begin(), siblings.end(), object) != siblings.end();
+        }
+
+        // Children that joined the node's list during the walk and were not updated yet.
+        void UpdateArrivals(GameObject* node)
+        {
+            std::size_t i = 0;
+            while (Exists(node) && i < node->mChildList.size())
+            {
+                GameObject* child = node->mChildList[i];
+                if (child->mUpdatePass == mPass)
+                {
+                    ++i;
+                    continue;
+                }
+                UpdateOnce(child);
+                // The list may have changed under the update: look again from the start.
+                if (!Exists(node) || i >= node->mChildList.size() || node->mChildList[i] != child)
+                    i = 0;
+                else
+                    ++i;
+            }
+        }
+
+        void UpdateOnce(GameObject* object)
+        {
+            if (object->mUpdatePass == mPass)
+                return;
+            object->mUpdatePass = mPass;
+            UpdateChildren(object);
+            if (Exists(object))
+                object->Update();
+        }
+
+        void TakeTreeBeforeFirstMove()
+        {
+            if (mTookTree || !Exists(mRoot))
+                return;
+            mTookTree = true;
+            CollectBelow(mRoot, mTreeAtFirstMove);
+        }
+
+        // Updates the objects of the tree as it stood at the first move that are still
+        // below the root and that the walk did not reach.
+        void SweepMissed()
+        {
+            for (std::size_t i = 0; i < mTreeAtFirstMove.size(); ++i)
+            {
+                GameObject* object = mTreeAtFirstMove[i];
+                if (Exists(object) && object->mUpdatePass != mPass && IsBelowRoot(object))
+                    UpdateOnce(object);
+            }
+        }
+
+        bool IsBelowRoot(const GameObject* object) const
+        {
+            for (const GameObject* above = object; above != mRoot; above = above->mParent)
+            {
+                if (!IsListed(above))
+                    return false;
+            }
+            return true;
+        }
+
+        static inline UpdatePass* sActivePass = nullptr;
+        static inline std::uint32_t sLastPass = 0;
+        static inline std::vector<GameObject*> sSpareCopies;
+
+        GameObject* mRoot;
+        std::uint64_t mDeletionsAtStart;
+        std::uint32_t mPass = 0;
+        // The copies of the child lists under walk, one after the other.
+        std::vector<GameObject*> mCopies;
+        UpdatePass* mOuterPass = nullptr;
+        bool mTookTree = false;
+        std::vector<GameObject*> mTreeAtFirstMove;
+    };
+
     void UpdateWorldTransformOf(GameObject& object)
     {
         if (Transform2D* transform = object.GetComponent<Transform2D>())
@@ -86,14 +260,12 @@ namespace Manager
             node = World;
         if (node == nullptr)
             return;
-        // Indexed, with the length read at every step: children appended during the walk
-        // are reached in the same pass.
-        for (std::size_t i = 0; i < node->mChildList.size(); ++i)
-        {
-            GameObject* child = node->mChildList[i];
-            UpdateObjects(child);
-            child->Update();
-        }
+        UpdatePass(node).Run();
+    }
+
+    void BeforeObjectMoves()
+    {
+        UpdatePass::BeforeMove();
     }
 
     void Refresh(GameObject* node)

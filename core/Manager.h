@@ -17,8 +17,12 @@ namespace Manager
     // A new object with id NextObjectId (which then goes up by one) and the given parent;
     // the parent's mChildList is not touched.
     GameObject* CreateObject(const std::string& name, GameObject* parent);
-    // Updates every object below the node (null: World), each after all its descendants.
+    // Updates every object below the node (null: World) once, each after all its
+    // descendants, whatever the scripts move around the tree meanwhile.
     void UpdateObjects(GameObject* node = nullptr);
+    // Told by the tree operations before an object changes parent or place, so that a
+    // running update pass still reaches every object once.
+    void BeforeObjectMoves();
     // Deletes every dead object below the node (null: World) with its whole subtree.
     void Refresh(GameObject* node = nullptr);
     // Deletes every object and World, sets World to null and empties the tag registry.

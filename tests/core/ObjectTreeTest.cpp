@@ -3,6 +3,8 @@
 #include "core/StateMachine.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using coretest::Journal;
 
@@ -129,6 +131,91 @@ TEST_F(ObjectTree, KilledObjectKeepsUpdatingUntilRefreshDeletesItsSubtree)
     EXPECT_EQ(world->mChildList, (std::vector<GameObject*>{keeper}));
     EXPECT_EQ(Manager::FindObject("Child"), nullptr);
     EXPECT_TRUE(Tags::ObjectsWithTag("Store").empty());
+}
+
+namespace
+{
+    // Runs its move on the tree once, at its first update.
+    class Mover : public Component
+    {
+        DORVEL_COMPONENT(Mover)
+        void Update() override
+        {
+            if (mMove)
+                std::exchange(mMove, nullptr)();
+        }
+
+    public:
+        std::function<void()> mMove;
+    };
+    DORVEL_REGISTER_COMPONENT(Mover, Component)
+}
+
+TEST_F(ObjectTree, ObjectsMovedDuringTheWalkUpdateExactlyOncePerPass)
+{
+    GameObject* world = MakeWorld();
+    GameObject* deck = world->AddChild("Deck");
+    GameObject* boarder = deck->AddChild("Boarder");
+    deck->AddChild("NextToBoarder");
+    GameObject* hold = world->AddChild("Hold");
+    GameObject* diver = hold->AddChild("Diver");
+    GameObject* well = hold->AddChild("Well");
+    GameObject* runner = hold->AddChild("Runner");
+    hold->AddChild("NextToRunner");
+    GameObject* crane = world->AddChild("Crane");
+    GameObject* ship = world->AddChild("Ship");
+    GameObject* cargo = ship->AddChild("Cargo");
+    GameObject* jumper = ship->AddChild("Jumper");
+    ship->AddChild("Last");
+
+    // Up to World's end; down into a sibling not walked yet; across into a walked subtree;
+    // another object, not updated yet, lifted into a walked subtree; itself moved before
+    // its own siblings.
+    boarder->GetOrAddComponent<Mover>()->mMove = [=] { world->AttachChild(boarder); };
+    diver->GetOrAddComponent<Mover>()->mMove = [=] { well->AttachChild(diver); };
+    runner->GetOrAddComponent<Mover>()->mMove = [=] { deck->AttachChild(runner); };
+    crane->GetOrAddComponent<Mover>()->mMove = [=] { deck->MoveChildAfter(cargo, nullptr); };
+    jumper->GetOrAddComponent<Mover>()->mMove = [=] { ship->MoveChildAfter(jumper, cargo); };
+
+    std::vector<GameObject*> everyone;
+    Manager::CollectObjects(everyone);
+    for (GameObject* object : everyone)
+        object->GetOrAddComponent<coretest::Bomb>();
+    Journal().clear();
+
+    for (int pass = 1; pass <= 2; ++pass)
+    {
+        Manager::UpdateObjects();
+        for (GameObject* object : everyone)
+            EXPECT_EQ(std::count(Journal().begin(), Journal().end(), object->mName + ":Bomb:Update"), pass)
+                << object->mName << " in pass " << pass;
+    }
+    EXPECT_EQ(boarder->mParent, world);
+    EXPECT_EQ(diver->mParent, well);
+    EXPECT_EQ(runner->mParent, deck);
+    EXPECT_EQ(cargo->mParent, deck);
+}
+
+TEST_F(ObjectTree, ObjectsDeletedOrUnlinkedDuringTheWalkAreNotUpdated)
+{
+    GameObject* world = MakeWorld();
+    GameObject* first = world->AddChild("First");
+    GameObject* doomed = world->AddChild("Doomed");
+    doomed->AddChild("DoomedChild")->GetOrAddComponent<coretest::Bomb>();
+    doomed->GetOrAddComponent<coretest::Bomb>();
+    GameObject* unlinked = world->AddChild("Unlinked");
+    unlinked->GetOrAddComponent<coretest::Bomb>();
+    world->AddChild("Kept")->GetOrAddComponent<coretest::Bomb>();
+    first->GetOrAddComponent<Mover>()->mMove = [=] {
+        world->mChildList.erase(std::find(world->mChildList.begin(), world->mChildList.end(), unlinked));
+        world->mChildList.erase(std::find(world->mChildList.begin(), world->mChildList.end(), doomed));
+        doomed->mParent = nullptr;
+        doomed->DestroyChildren();
+        delete doomed;
+    };
+    Journal().clear();
+    Manager::UpdateObjects();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Kept:Bomb:Update"}));
 }
 
 TEST_F(ObjectTree, RefreshReachesDeadObjectsDeepDownAndBetweenDeadSiblings)
