@@ -179,6 +179,13 @@ TEST_F(LevelRunTest, TheStarterLevelShows)
     {
         SCOPED_TRACE(broken ? "broken boat" : "whole");
         LevelHarness harness(LevelHarness::RepositoryData);
+        // The level list starts with the logos; the starter scene is a level of its own.
+        Json::Value list;
+        ASSERT_TRUE(JsonFile::Load("Assets/Levels/Levels.json", list, "LevelRunTest", "Start"));
+        for (Json::ArrayIndex i = 0; i < list["Levels"].size(); ++i)
+            if (list["Levels"][i]["Objects"].asString().find("Harbour.json") != std::string::npos)
+                list["FirstLevel"] = i;
+        ASSERT_TRUE(JsonFile::Save("Assets/Levels/Levels.json", list, "LevelRunTest", "Start"));
         if (broken)
             harness.Folder().Write("Assets/Sprites/Harbour/Steamer.png", "not a png");
         ASSERT_TRUE(harness.Start());
