@@ -1,6 +1,11 @@
 #include "data/JsonHelpers.h"
 
+#include "core/Log.h"
 #include "graphics/Color.h"
+
+#include <cmath>
+#include <limits>
+#include <sstream>
 
 namespace
 {
@@ -42,6 +47,24 @@ namespace
         return true;
     }
 
+    // A number too large for a float would turn into infinity, which no file can store:
+    // written back, it would make the whole file unreadable. Such a number reads as missing.
+    bool FitsFloat(const Json::Value& slot)
+    {
+        if (!JsonBeyondFloatRange(slot))
+            return true;
+        std::ostringstream text;
+        text << slot.asDouble();
+        Log::Error("JsonHelpers", "JsonRead", "the number " + text.str() + " lies beyond the range of a float and reads as missing");
+        return false;
+    }
+
+    // Non-finite numbers are stored as null, which reads back as an absent key.
+    Json::Value FiniteOrNull(double value)
+    {
+        return std::isfinite(value) ? Json::Value(value) : Json::Value();
+    }
+
     // Shared rule of every scalar reader: null reads as zero and counts as read; a fitting
     // kind is converted; anything else reads as zero and is reported.
     template <typename T>
@@ -62,8 +85,16 @@ const Json::Value& JsonMember(const Json::Value& object, const char* key)
     return member ? *member : NullValue();
 }
 
+bool JsonBeyondFloatRange(const Json::Value& slot)
+{
+    if (slot.type() != Json::realValue)
+        return false;
+    const double value = slot.asDouble();
+    return !std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max());
+}
+
 void JsonWrite(bool value, Json::Value& slot) { slot = Json::Value(value); }
-void JsonWrite(float value, Json::Value& slot) { slot = Json::Value(static_cast<double>(value)); }
+void JsonWrite(float value, Json::Value& slot) { slot = FiniteOrNull(static_cast<double>(value)); }
 void JsonWrite(int32_t value, Json::Value& slot) { slot = Json::Value(static_cast<Json::Int>(value)); }
 void JsonWrite(uint32_t value, Json::Value& slot) { slot = Json::Value(static_cast<Json::UInt>(value)); }
 void JsonWrite(uint8_t value, Json::Value& slot) { slot = Json::Value(static_cast<Json::Int>(value)); }
@@ -105,8 +136,16 @@ void JsonWriteFrame(int32_t x, int32_t y, int32_t width, int32_t height, float d
 }
 
 bool JsonTryRead(bool& out, const Json::Value& slot) { return TryReadScalar(out, slot, Json::booleanValue, &Json::Value::asBool); }
-bool JsonTryRead(float& out, const Json::Value& slot) { return TryReadScalar(out, slot, Json::realValue, &Json::Value::asFloat); }
-bool JsonTryRead(double& out, const Json::Value& slot) { return TryReadScalar(out, slot, Json::realValue, &Json::Value::asDouble); }
+bool JsonTryRead(float& out, const Json::Value& slot)
+{
+    return FitsFloat(slot) && TryReadScalar(out, slot, Json::realValue, &Json::Value::asFloat);
+}
+
+bool JsonTryRead(double& out, const Json::Value& slot)
+{
+    return (slot.type() != Json::realValue || std::isfinite(slot.asDouble())) &&
+           TryReadScalar(out, slot, Json::realValue, &Json::Value::asDouble);
+}
 bool JsonTryRead(int32_t& out, const Json::Value& slot) { return TryReadScalar(out, slot, Json::intValue, &Json::Value::asInt); }
 bool JsonTryRead(uint32_t& out, const Json::Value& slot) { return TryReadScalar(out, slot, Json::uintValue, &Json::Value::asUInt); }
 

@@ -20,8 +20,13 @@ struct Color;
 // The member of an object, or a null value when the value is no object or lacks the key.
 const Json::Value& JsonMember(const Json::Value& object, const char* key);
 
+// True for a real whose magnitude no float can hold. The float readers log such a number
+// once and read it as missing, so that it never becomes an infinity in memory or a file.
+bool JsonBeyondFloatRange(const Json::Value& slot);
+
 // --- Writing -------------------------------------------------------------------------------
-// A scalar write replaces whatever the slot held. An object-shaped write assigns its keys
+// A scalar write replaces whatever the slot held. A non-finite number is written as null,
+// which reads back as absent: no file ever holds a number its reader refuses. An object-shaped write assigns its keys
 // one by one: a slot that is not an object becomes one, keys it held besides them stay.
 
 void JsonWrite(bool value, Json::Value& slot);

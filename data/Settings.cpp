@@ -117,7 +117,8 @@ std::string Settings::FromJson(const Json::Value& root)
     {
         const Json::Value& slot = JsonMember(stored, entry.key);
         const bool read = std::visit([&](auto member) { return JsonTryRead(this->*member, slot); }, entry.member);
-        if (!read)
+        // A number beyond a float's range has a log line of its own.
+        if (!read && !JsonBeyondFloatRange(slot))
             problems += problems.empty() ? entry.key : std::string(", ") + entry.key;
     }
     return problems;

@@ -1,7 +1,13 @@
+#include "core/Log.h"
+#include "data/JsonFile.h"
 #include "data/JsonHelpers.h"
 #include "graphics/Color.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
 
 TEST(JsonHelpers, ScalarWritesGiveTheSharedKinds)
 {
@@ -110,4 +116,68 @@ TEST(JsonHelpers, ConversionsFollowTheLibrary)
     int32_t kept = 8;
     EXPECT_FALSE(JsonTryRead(kept, Json::Value()));
     EXPECT_EQ(kept, 8);
+}
+
+TEST(JsonHelpers, NumbersBeyondAFloatReadAsMissingWithOneLineEach)
+{
+    std::vector<std::string> lines;
+    Log::SetSink([&lines](const std::string& line) { lines.push_back(line); });
+    for (const char* text : {"1e39", "-1e39", "999999999999999999999999999999999999999"})
+    {
+        SCOPED_TRACE(text);
+        Json::Value number;
+        ASSERT_TRUE(JsonFile::Parse(text, number));
+        lines.clear();
+        float kept = 2.5f;
+        EXPECT_FALSE(JsonTryRead(kept, number));
+        EXPECT_EQ(kept, 2.5f);
+        float zeroed = 2.5f;
+        EXPECT_FALSE(JsonRead(zeroed, number));
+        EXPECT_EQ(zeroed, 0.0f);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].rfind("ERROR: in file JsonHelpers in function JsonRead: the number ", 0), 0u) << lines[0];
+    }
+    lines.clear();
+    float largest = 0.0f;
+    EXPECT_TRUE(JsonRead(largest, Json::Value(double(std::numeric_limits<float>::max()))));
+    EXPECT_EQ(largest, std::numeric_limits<float>::max());
+    double wide = 0.0;
+    EXPECT_TRUE(JsonRead(wide, Json::Value(1e39)));
+    EXPECT_EQ(wide, 1e39);
+    EXPECT_TRUE(lines.empty());
+    Log::SetSink(nullptr);
+}
+
+TEST(JsonHelpers, NonFiniteNumbersAreWrittenAsNullAndTheTextReadsBack)
+{
+    Json::Value slot;
+    JsonWrite(std::numeric_limits<float>::infinity(), slot);
+    EXPECT_TRUE(slot.isNull());
+    JsonWrite(glm::vec2(std::nanf(""), 1.0f), slot);
+    EXPECT_TRUE(slot["x"].isNull());
+
+    // A tree filled by hand, past the helpers, still gives a file its reader accepts.
+    Json::Value tree;
+    tree["delay"] = std::numeric_limits<double>::infinity();
+    tree["list"].append(-std::numeric_limits<double>::infinity());
+    tree["list"].append(0.5);
+    Json::Value back;
+    ASSERT_TRUE(JsonFile::Parse(JsonFile::ToText(tree), back));
+    EXPECT_TRUE(back["delay"].isNull());
+    EXPECT_TRUE(back["list"][0].isNull());
+    EXPECT_EQ(back["list"][1].asDouble(), 0.5);
+}
+
+TEST(JsonHelpers, StringsKeepTheirBytesThroughTheWrittenText)
+{
+    const std::string notUtf8 = "Assets\\Lev\xe9ls\\\xff\xfe.json";
+    const std::string utf8 = "Caf\xc3\xa9";
+    Json::Value tree;
+    tree["path"] = notUtf8;
+    tree[notUtf8] = utf8;
+    Json::Value back;
+    ASSERT_TRUE(JsonFile::Parse(JsonFile::ToText(tree), back));
+    EXPECT_EQ(back["path"].asString(), notUtf8);
+    EXPECT_EQ(back[notUtf8].asString(), utf8);
+    EXPECT_EQ(JsonFile::ToText(back), JsonFile::ToText(tree));
 }

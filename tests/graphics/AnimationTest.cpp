@@ -2,6 +2,7 @@
 // ping-pong, carry-over), all without GL.
 #include "core/EngineGlobals.h"
 #include "core/Manager.h"
+#include "data/FileSystem.h"
 #include "data/JsonFile.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/SpriteAnimation.h"
@@ -102,6 +103,28 @@ TEST_F(AnimationFileTest, WronglyTypedValuesReadAsEmpty)
     ASSERT_EQ(sheet->mFrames.size(), 1u);
     EXPECT_EQ(sheet->mFrames[0]->mDelay, 0.0f);
     EXPECT_EQ(sheet->mFrames[0]->y, 4);
+}
+
+TEST_F(AnimationFileTest, ADelayBeyondAFloatReadsAsZeroAndTheSavedFileLoadsAgain)
+{
+    TempFolder folder;
+    ASSERT_TRUE(FileSystem::WriteTextAtomically(folder.File("Huge.json"), R"({"mName": "Huge", "mSpriteSheet": "Sheet", "mFrames": [
+        {"x": 1, "y": 2, "z": 3, "w": 4, "delay": 999999999999999999999999999999999999999},
+        {"x": 5, "y": 6, "z": 7, "w": 8, "delay": 0.5}]})"));
+    GraphicSys::LoadAnimation(folder.File("Huge.json"));
+    ASSERT_EQ(GraphicSys::mAnimations.count("Huge"), 1u);
+    const SpriteSheet* sheet = GraphicSys::mAnimations["Huge"];
+    ASSERT_EQ(sheet->mFrames.size(), 2u);
+    EXPECT_EQ(sheet->mFrames[0]->mDelay, 0.0f);
+    EXPECT_EQ(sheet->mFrames[0]->width, 3);
+    EXPECT_FLOAT_EQ(sheet->mFrames[1]->mDelay, 0.5f);
+    EXPECT_EQ(mLog.mLines.size(), 1u);
+
+    ASSERT_TRUE(sheet->SaveToFile(folder.File("Again.json"), "Again"));
+    GraphicSys::LoadAnimation(folder.File("Again.json"));
+    ASSERT_EQ(GraphicSys::mAnimations.count("Again"), 1u);
+    EXPECT_EQ(GraphicSys::mAnimations["Again"]->mFrames.size(), 2u);
+    EXPECT_EQ(mLog.mLines.size(), 1u);
 }
 
 TEST_F(AnimationFileTest, ATakenNameKeepsTheFirstAnimation)
