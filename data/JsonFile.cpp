@@ -3,7 +3,33 @@
 #include "core/Log.h"
 #include "data/FileSystem.h"
 
+#include <cmath>
 #include <memory>
+
+namespace
+{
+    // Infinities and NaN have no JSON form: the library writes them as numbers that its own
+    // reader refuses, so one of them would make the whole file unreadable.
+    bool HoldsNonFinite(const Json::Value& value)
+    {
+        if (value.type() == Json::realValue)
+            return !std::isfinite(value.asDouble());
+        if (value.isArray() || value.isObject())
+            for (const Json::Value& member : value)
+                if (HoldsNonFinite(member))
+                    return true;
+        return false;
+    }
+
+    void NullNonFinite(Json::Value& value)
+    {
+        if (value.type() == Json::realValue && !std::isfinite(value.asDouble()))
+            value = Json::Value();
+        else if (value.isArray() || value.isObject())
+            for (Json::Value& member : value)
+                NullNonFinite(member);
+    }
+}
 
 namespace JsonFile
 {
@@ -44,10 +70,25 @@ namespace JsonFile
         return true;
     }
 
+    std::string WriterText(const Json::Value& value)
+    {
+        Json::StreamWriterBuilder builder;
+        builder["commentStyle"] = "All";
+        // Strings go out as the bytes they hold: escaping re-encodes them as UTF-8, which
+        // would turn a path in another encoding into a different path.
+        builder["emitUTF8"] = true;
+        if (!HoldsNonFinite(value))
+            return Json::writeString(builder, value);
+        Json::Value finite = value;
+        NullNonFinite(finite);
+        return Json::writeString(builder, finite);
+    }
+
     std::string ToText(const Json::Value& value)
     {
-        // The library's styled text (comments kept) already ends in a line end.
-        return value.toStyledString() + "\n";
+        // The library's styled form: a leading line end before a comment, the text, a line end.
+        const std::string leading = value.hasComment(Json::commentBefore) ? "\n" : "";
+        return leading + WriterText(value) + "\n\n";
     }
 
     bool Save(const std::string& path, const Json::Value& value, const std::string& source, const std::string& function)

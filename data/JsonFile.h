@@ -13,8 +13,12 @@ namespace JsonFile
     // Parses text; false (and no log) when it is not well-formed.
     bool Parse(const std::string& text, Json::Value& out, std::string* errors = nullptr);
 
+    // The library's stream writer text (tab indents, comments kept, no final line end),
+    // with every string written as the bytes it holds and every non-finite number as null.
+    std::string WriterText(const Json::Value& value);
+
     // The engine's written form: the library's styled text (comments kept, ending in a
-    // line end) followed by one more line end.
+    // line end) followed by one more line end, with WriterText's strings and numbers.
     std::string ToText(const Json::Value& value);
 
     // Writes ToText(value) through a temporary file and a rename. Logs and returns false

@@ -325,9 +325,7 @@ namespace
     // unlike object files, which carry a second one.
     bool WriteTable(const std::string& path, const Json::Value& root)
     {
-        Json::StreamWriterBuilder writer;
-        writer["commentStyle"] = "All";
-        return FileSystem::WriteTextAtomically(path, Json::writeString(writer, root) + "\n");
+        return FileSystem::WriteTextAtomically(path, JsonFile::WriterText(root) + "\n");
     }
 }
 

@@ -64,6 +64,20 @@ TEST_F(LevelListTest, ReadsTheListAndWritesItBackStartingAtLogos)
     EXPECT_TRUE(mLog.Lines().empty());
 }
 
+TEST_F(LevelListTest, PathsThatAreNotUtf8AreWrittenBackByteForByte)
+{
+    const std::string objects = "Assets\\Levels\\H\xe4" "fen\xff.json";
+    mFolder.Write("Assets/Levels/Levels.json", "{\"Levels\": [{\"Assets\": \"Assets/Levels/HarbourAssets.json\", "
+                                               "\"Objects\": \"Assets/Levels/H\xe4" "fen\xff.json\"}], \"FirstLevel\": 0}");
+    ResourceManager* resources = ResourceManager::Instance();
+    resources->LoadLvls();
+    ASSERT_EQ(resources->mLvlObjectsPaths.size(), 1u);
+    EXPECT_EQ(resources->mLvlObjectsPaths[0].mFullPath, objects);
+    resources->SaveLevels();
+    EXPECT_EQ(SavedList()["Levels"][0]["Objects"].asString(), objects);
+    EXPECT_NE(mFolder.Read("Assets/Levels/Levels.json").find("H\xe4" "fen\xff.json"), std::string::npos);
+}
+
 // Without a level "Logos" the file keeps a start level the next run can use.
 TEST_F(LevelListTest, WithoutLogosTheSavedStartLevelStaysUsable)
 {

@@ -493,6 +493,24 @@ TEST_F(CollisionTableTest, SerializeAndDeSerializeRoundTrip)
     EXPECT_TRUE(mLog.empty());
 }
 
+TEST_F(CollisionTableTest, GroupNamesThatAreNotUtf8KeepTheirBytes)
+{
+    TempFolder folder;
+    const std::string path = folder.File("Latin1_CollTable.json");
+    const std::string name = "n\xe9""buleuse\xff";
+    GroupNames = {"!default", name};
+    CollisionTable = {{1}, {}};
+    GroupColliders = {{}, {}};
+    Serialize(path);
+    GroupNames = {"other"};
+    CollisionTable = {{}};
+    GroupColliders = {{}};
+    DeSerialize(path);
+    EXPECT_EQ(GroupNames, (std::vector<std::string>{"!default", name}));
+    EXPECT_EQ(CollisionTable, (std::vector<std::set<uint8_t>>{{1}, {}}));
+    EXPECT_TRUE(mLog.empty());
+}
+
 TEST_F(CollisionTableTest, BadTablesLogAndNeverCrash)
 {
     TempFolder folder;
