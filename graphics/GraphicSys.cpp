@@ -382,6 +382,19 @@ void GraphicSys::SortRenderLayers()
                      [](RenderLayer* a, RenderLayer* b) { return a->mLayer > b->mLayer; });
 }
 
+namespace
+{
+// A new layer goes behind the layers of its position, but a file lists equals in their
+// drawing order: the one just read moves in front of its equals, so a saved list comes
+// back as it was.
+void KeepFileOrderAmongEquals(std::vector<RenderLayer*>& layers, RenderLayer* added)
+{
+    const auto at = std::find(layers.begin(), layers.end(), added);
+    const auto pastEquals = std::find_if(at, layers.end(), [added](RenderLayer* other) { return other->mLayer != added->mLayer; });
+    std::rotate(at, at + 1, pastEquals);
+}
+}
+
 void GraphicSys::LoadRenderLayers(const std::string& path)
 {
     const std::optional<std::string> text = FileSystem::ReadText(path);
@@ -424,7 +437,10 @@ void GraphicSys::LoadRenderLayers(const std::string& path)
         JsonRead(shaderType, JsonMember(element, "mShaderType"));
         JsonRead(first, JsonMember(element, "mFirstRenderLayer"));
         JsonRead(last, JsonMember(element, "mLastRenderLayer"));
+        if (FindRenderLayer(name) != nullptr)
+            continue;
         AddRenderLayer(name, shaderType, layer, blurRadius, locked, visible, renderToTexture, first, last, color);
+        KeepFileOrderAmongEquals(mRenderLayers, FindRenderLayer(name));
     }
 }
 

@@ -182,16 +182,27 @@ TEST_F(LayerTest, RenderLayersFileRoundTripsEveryKey)
     EXPECT_EQ(saved["RenderLayer"][0].size(), 10u);
 }
 
-TEST_F(LayerTest, EqualPositionsComeBackReversed)
+TEST_F(LayerTest, EqualPositionsKeepTheFilesOrderThroughSaveAndReload)
 {
     TempFolder folder;
     const std::string path = folder.File("Equal_RL.json");
-    std::ofstream(path) << R"({"RenderLayer": [{"mName": "One", "mLayer": 1}, {"mName": "Two", "mLayer": 1}]})";
+    std::ofstream(path) << R"({"RenderLayer": [{"mName": "Back", "mLayer": 2}, {"mName": "One", "mLayer": 1},
+        {"mName": "Two", "mLayer": 1}, {"mName": "One", "mLayer": 7}, {"mName": "Three", "mLayer": 1}]})";
     GraphicSys::LoadRenderLayers(path);
-    EXPECT_EQ(LayerNames(), (std::vector<std::string>{"Two", "One"}));
+    const std::vector<std::string> order{"Back", "One", "Two", "Three"};
+    EXPECT_EQ(LayerNames(), order);
+    EXPECT_EQ(GraphicSys::FindRenderLayer("One")->mLayer, 1.0f); // the first of a name counts
     // A missing shader type reads as "Blur"; missing flags as false.
     EXPECT_EQ(GraphicSys::mRenderLayers[0]->mShaderType, "Blur");
     EXPECT_FALSE(GraphicSys::mRenderLayers[0]->mVisible);
+
+    for (int round = 0; round < 2; ++round)
+    {
+        GraphicSys::SaveRenderLayer(path);
+        ResetLayers();
+        GraphicSys::LoadRenderLayers(path);
+        EXPECT_EQ(LayerNames(), order) << "round " << round;
+    }
 }
 
 TEST_F(LayerTest, BadRenderLayersFilesAddNothing)
