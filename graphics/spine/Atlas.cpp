@@ -211,6 +211,10 @@ namespace Rig
                     return Fail("page " + page.name + " has no size");
                 const int footprintWidth = mRegion.rotate ? mRegion.height : mRegion.width;
                 const int footprintHeight = mRegion.rotate ? mRegion.width : mRegion.height;
+                // Compared without adding, so no corner can overflow.
+                if (mRegion.x < 0 || mRegion.y < 0 || footprintWidth < 0 || footprintHeight < 0 ||
+                    mRegion.x > page.width - footprintWidth || mRegion.y > page.height - footprintHeight)
+                    return Fail("region " + mRegion.name + " lies outside page " + page.name);
                 mRegion.u = mRegion.x / float(page.width);
                 mRegion.v = mRegion.y / float(page.height);
                 mRegion.u2 = (mRegion.x + footprintWidth) / float(page.width);

@@ -69,6 +69,11 @@ TEST(Atlas, MalformedTextYieldsNoAtlasAndNoTextures)
         {"bad rotate", page + "r\n  rotate: 45\n  xy: 0, 0\n  size: 1, 1\n"},
         {"region without size", page + "r\n  xy: 0, 0\n"},
         {"later format", page + "r\n  bounds: 0, 0, 1, 1\n"},
+        {"corner past the largest int", page + "r\n  xy: 0, 2147483647\n  size: 1, 1\n"},
+        {"region past the page's edge", page + "r\n  xy: 10, 0\n  size: 7, 1\n"},
+        {"rotated footprint past the edge", page + "r\n  rotate: true\n  xy: 0, 10\n  size: 7, 1\n"},
+        {"negative corner", page + "r\n  xy: -1, 0\n  size: 1, 1\n"},
+        {"negative size", page + "r\n  xy: 4, 4\n  size: -2, 1\n"},
         {"empty", ""},
     };
     for (const auto& [label, text] : cases)
