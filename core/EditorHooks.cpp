@@ -3,6 +3,7 @@
 namespace
 {
     void Nothing() {}
+    void RecordNothing(Component&) {}
 }
 
 namespace EditorHooks
@@ -19,4 +20,6 @@ namespace EditorHooks
     void (*DrawGui)() = Nothing;
     void (*DeleteEditor)() = Nothing;
     void (*ClearSpawnPreviews)() = Nothing;
+    void (*ShutDownGui)() = Nothing;
+    void (*RecordComponentEdit)(Component&) = RecordNothing;
 }

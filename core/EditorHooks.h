@@ -3,6 +3,8 @@
 // is built on top of the engine, so it fills these hooks from a static initialiser in its
 // own files; until it does, each hook does nothing and a level runs without editor or GUI
 // (edit mode then simply shows the level standing still).
+class Component;
+
 namespace EditorHooks
 {
     // Ctrl+F5..F8: start or resume play, pause, stop (back to editing), restart.
@@ -24,4 +26,10 @@ namespace EditorHooks
     extern void (*DeleteEditor)();
     // Forgets the editor's spawn previews (level restart).
     extern void (*ClearSpawnPreviews)();
+    // Releases the GUI layer with its renderer (shutdown, while the GL context still exists).
+    extern void (*ShutDownGui)();
+
+    // A component panel calls this before it changes its component, so the editor can
+    // record the edit for undo.
+    extern void (*RecordComponentEdit)(Component& component);
 }

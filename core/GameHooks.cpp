@@ -13,6 +13,10 @@ namespace GameHooks
     constinit Action ResetWorldMovementSpeeds = [] {};
     constinit Action ResetDespawnCamera = [] {};
     constinit uint8_t TutorialCheckpoint = 0;
+    constinit SpawnPoolHook SpawnPool = [](int) -> std::vector<GameObject*>* { return nullptr; };
+    constinit PendingSpawnsHook PendingSpawns = [] { return std::vector<SpawnRecord>(); };
+    constinit WheelLimitsHook WheelLimits = [](GameObject&, float&, float&) { return false; };
+    constinit FlagHook FlotatePreviewOn = [] { return false; };
 
     void CallInitButtons(GameObject* root)
     {

@@ -9,6 +9,7 @@
 #include "core/EngineHooks.h"
 
 #include <cstdint>
+#include <vector>
 
 class GameObject;
 
@@ -63,6 +64,35 @@ namespace GameHooks
 
     // Forgets the Camera and Transform2D of "Camera" that all DespawnLogic share (level end).
     extern Action ResetDespawnCamera;
+
+    // One spawn still to come of the world scrolling. The kind names its archetype: 0 "Rock",
+    // 1 "Rock_1", 2 "Rock_2", 3 "Rock_3", 4 "Kamikaze", 5 "Grunt", 6 "Bomber", 7 "Bomb",
+    // 8 "Archer".
+    struct SpawnRecord
+    {
+        int kind = 0;
+        float x = 0.0f;
+        float y = 0.0f;
+        float scaleX = 1.0f;
+        float scaleY = 1.0f;
+        float rotation = 0.0f;
+    };
+    // The spawner's pooled objects, ten vectors by index; null for one not published.
+    constexpr int SpawnPoolCount = 10;
+    using SpawnPoolHook = std::vector<GameObject*>* (*)(int index);
+    extern SpawnPoolHook SpawnPool;
+    // The spawn records still to come (the editor's pause shows them as previews).
+    using PendingSpawnsHook = std::vector<SpawnRecord> (*)();
+    extern PendingSpawnsHook PendingSpawns;
+
+    // The limits of the object's StationWheel; false when it has none.
+    using WheelLimitsHook = bool (*)(GameObject& wheel, float& upper, float& lower);
+    extern WheelLimitsHook WheelLimits;
+
+    // Whether the FlotateComponent's editor preview is on (the editor then steps the
+    // selected object's FlotateComponent in edit mode).
+    using FlagHook = bool (*)();
+    extern FlagHook FlotatePreviewOn;
 
     // Set once the tutorial's free-dash section is passed; the tutorial then starts at its
     // last state. The editor's "Skip tutorial" flips it.

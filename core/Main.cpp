@@ -4,6 +4,7 @@
 #include "core/Main.h"
 
 #include "core/DefaultLevel.h"
+#include "core/EditorHooks.h"
 #include "core/EngineGlobals.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -124,6 +125,7 @@ namespace Dorvelhaven
         FreeResources();
         UnloadArchetypes();
         loop.DestroyState();
+        EditorHooks::ShutDownGui();
         ReleasePlatform();
         ResourceManager::Instance()->SaveLevels();
         DeleteSingletons();

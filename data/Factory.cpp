@@ -113,19 +113,19 @@ namespace Factory
         }
     }
 
-    void SaveObjects(const char* path)
+    bool SaveObjects(const char* path)
     {
         if (World == nullptr)
         {
             Log::Error(kSource, "SaveObjects", "World == nullptr!!");
-            return;
+            return false;
         }
         Json::Value root(Json::objectValue);
         World->ToJson(root);
-        WriteRoot(path, root, "SaveObjects");
+        return WriteRoot(path, root, "SaveObjects");
     }
 
-    void SaveNewLevel(const char* path)
+    bool SaveNewLevel(const char* path)
     {
         Json::Value root(Json::objectValue);
         root["mName"] = "World";
@@ -141,6 +141,6 @@ namespace Factory
             // Made in the live level only to be written; the next refresh removes it.
             camera->mAlive = false;
         }
-        WriteRoot(path, root, "SaveNewLevel");
+        return WriteRoot(path, root, "SaveNewLevel");
     }
 }

@@ -40,8 +40,10 @@ namespace Factory
     // An unreadable or malformed file logs one line and builds nothing.
     void LoadObjects(const char* path);
     // Writes the live World tree to the file (through a temporary file and a rename).
-    void SaveObjects(const char* path);
+    // False (after a log line) when it could not be written; an old file then stays whole.
+    bool SaveObjects(const char* path);
     // Writes the first object file of a new level: World with one camera child made from
     // the archetype "DefaultCamera" (a null entry when that archetype is not loaded).
-    void SaveNewLevel(const char* path);
+    // False (after a log line) when it could not be written.
+    bool SaveNewLevel(const char* path);
 }

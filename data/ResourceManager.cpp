@@ -118,7 +118,7 @@ int ResourceManager::LoadLvls()
     return mFirstLevelRead;
 }
 
-void ResourceManager::SaveLevels()
+bool ResourceManager::SaveLevels()
 {
     Json::Value root(Json::objectValue);
     Json::Value levels(Json::arrayValue);
@@ -138,8 +138,10 @@ void ResourceManager::SaveLevels()
         first = mFirstLevelRead >= 0 && static_cast<size_t>(mFirstLevelRead) < mLvlObjectsPaths.size() ? mFirstLevelRead : 0;
     root["FirstLevel"] = first;
 
-    if (!FileSystem::WriteTextAtomically(LevelListPath, JsonFile::ToText(root)))
-        Log::Error("ResourceManager", "main", std::string("SaveLevels error can't open file ") + LevelListPath);
+    if (FileSystem::WriteTextAtomically(LevelListPath, JsonFile::ToText(root)))
+        return true;
+    Log::Error("ResourceManager", "main", std::string("SaveLevels error can't open file ") + LevelListPath);
+    return false;
 }
 
 std::string GetAssetFolder(int category)

@@ -39,8 +39,9 @@ public:
     // Reads "Assets/Levels/Levels.json" into the two level tables and returns its
     // "FirstLevel" (0 when the file cannot be read or the key is missing).
     int LoadLvls();
-    // Writes the level table back, with "FirstLevel" the index of the level "Logos".
-    void SaveLevels();
+    // Writes the level table back, with "FirstLevel" the index of the level "Logos"; false
+    // (after a log line) when it could not be written.
+    bool SaveLevels();
 
     // ---- level assets ----
 
@@ -55,8 +56,9 @@ public:
     bool IsAssetLoaded(const std::string& path, AssetCategory category) const;
     // Releases one recorded asset from its registry; the map entry is left to the caller.
     void UnloadAsset(const AssetEntry& entry, AssetCategory category);
-    // Writes the current level's asset list (the editor's save).
-    void SaveLvlAssets(const std::string& path);
+    // Writes the current level's asset list (the editor's save); false (after a log line)
+    // when it could not be written.
+    bool SaveLvlAssets(const std::string& path);
     // A loader thread's body: runs the loader on each element of its own copy of a
     // category's array, in order.
     void LoadAssetList(Loader loader, Json::Value array);

@@ -225,7 +225,7 @@ void ResourceManager::UnloadAll()
         current.clear();
 }
 
-void ResourceManager::SaveLvlAssets(const std::string& path)
+bool ResourceManager::SaveLvlAssets(const std::string& path)
 {
     Json::Value root(Json::objectValue);
     for (int c = 0; c < AssetCategoryCount; ++c)
@@ -245,6 +245,8 @@ void ResourceManager::SaveLvlAssets(const std::string& path)
         }
         root[AssetCategoryName(category)] = array;
     }
-    if (!FileSystem::WriteTextAtomically(path, JsonFile::ToText(root)))
-        Log::Error("ResourceManager", "main", "SaveLevels error can't open file " + path);
+    if (FileSystem::WriteTextAtomically(path, JsonFile::ToText(root)))
+        return true;
+    Log::Error("ResourceManager", "main", "SaveLevels error can't open file " + path);
+    return false;
 }

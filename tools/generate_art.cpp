@@ -415,6 +415,13 @@ Sdf PauseGlyph() { return Union(RoundedBox(25, 32, 4.5f, 13, 2), RoundedBox(39, 
 
 Sdf StopGlyph() { return RoundedBox(32, 32, 12, 12, 3); }
 
+// A floppy disk: the body with a cut corner, the shutter and the label left open.
+Sdf SaveGlyph()
+{
+    Sdf body = Subtract(RoundedBox(32, 32, 14, 14, 2), Polygon({{39, 16}, {48, 16}, {48, 25}}));
+    return Subtract(Subtract(body, Box(24, 19, 37, 27)), Box(23, 35, 41, 44));
+}
+
 Sdf ReplayGlyph()
 {
     // Three quarters of a ring with an arrow head at its open end.
@@ -698,6 +705,7 @@ int main(int argc, char** argv)
     ok &= Icon(0xe0a030, PauseGlyph()).SavePng(sprites / "PlayPause" / "Pause.png");
     ok &= Icon(0x3a7bd5, ReplayGlyph()).SavePng(sprites / "PlayPause" / "Replay.png");
     ok &= Icon(0xd04040, StopGlyph()).SavePng(sprites / "PlayPause" / "Stop.png");
+    ok &= Icon(0x6a5acd, SaveGlyph()).SavePng(sprites / "PlayPause" / "Save.png");
     ok &= Logo().SavePng(sprites / "Logos" / "Halvard_QOR-KELVOR_WEB_GRAY.png");
     ok &= LoadingBackground().SavePng(sprites / "Temp" / "LoadingScreen.png");
     ok &= PixBoat().SavePng(sprites / "Temp" / "PixBoat.png");
