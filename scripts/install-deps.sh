@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libglew-dev libfreetype-dev libjsoncpp-dev libstb-dev libglm-dev libimgui-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev zlib1g-dev
   xvfb xauth libgl1-mesa-dri
   fonts-dejavu-core fonts-liberation2 fonts-freefont-otf
   fonts-freefont-ttf fonts-bebas-neue fonts-kaushanscript fonts-lindenhill
