@@ -3,10 +3,12 @@
 #include "core/Log.h"
 #include "data/FileSystem.h"
 #include "data/Settings.h"
+#include "graphics/ImageCheck.h"
 
 #include <SDL.h>
 #include <cstring>
 #include <new>
+#include <optional>
 
 // The decoder is compiled here, file-local, so no other part of the program can clash
 // with its symbols; the parts of it this file does not call are left unused.
@@ -62,10 +64,32 @@ bool Texture::Decode(const std::string& path)
 
 bool Texture::LoadFromFile(const std::string& path)
 {
+    const std::optional<std::string> bytes = FileSystem::ReadText(path);
+    if (!bytes)
+    {
+        LogUnreadable(path);
+        return false;
+    }
+    return DecodeBytes(*bytes, path);
+}
+
+bool Texture::DecodeBytes(const std::string& bytes, const std::string& path)
+{
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int size = bytes.size() > size_t(INT32_MAX) ? INT32_MAX : int(bytes.size());
     int width = 0;
     int height = 0;
     int channels = 0;
-    stbi_uc* decoded = stbi_load(FileSystem::NativePath(path).c_str(), &width, &height, &channels, 4);
+    if (stbi_info_from_memory(data, size, &width, &height, &channels))
+    {
+        const std::string problem = ImageCheck::DeclaredSizeProblem(data, bytes.size(), width, height);
+        if (!problem.empty())
+        {
+            Log::Error("Texture", "LoadFromFile", path + ": " + problem + "; not decoded");
+            return false;
+        }
+    }
+    stbi_uc* decoded = stbi_load_from_memory(data, size, &width, &height, &channels, 4);
     if (decoded == nullptr)
     {
         LogUnreadable(path);

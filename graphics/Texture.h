@@ -25,6 +25,9 @@ public:
     // Decodes with four 8-bit channels and flips the rows. On failure logs one line and
     // leaves width, height and pixels as they were.
     bool LoadFromFile(const std::string& path);
+    // The same for a file's bytes already in memory; path names the image in log lines.
+    // Declared sizes beyond the file or the engine's limits are refused before decoding.
+    bool DecodeBytes(const std::string& bytes, const std::string& path);
 
     // Creates the GL texture from the pixels (an empty one of that size without pixels);
     // nothing for a 0 x 0 image. Wrap mode clamp to edge.
