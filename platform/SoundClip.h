@@ -14,6 +14,10 @@ public:
     // Reads a WAV file and converts it to stereo floats at the given rate. Returns null and
     // fills the error text when the file cannot be read or converted.
     static SoundClip* LoadWav(const std::string& nativePath, int sampleRate, std::string& error);
+    // The same for a WAV file's bytes in memory. A chunk that declares more bytes than the
+    // file holds, or sound data beyond the engine's limit, is refused before anything is
+    // allocated for it.
+    static SoundClip* FromWavBytes(const std::string& bytes, int sampleRate, std::string& error);
 
     const float* Samples() const { return mSamples.data(); }
     int FrameCount() const { return static_cast<int>(mSamples.size() / 2); }

@@ -242,6 +242,34 @@ TEST(AudioEngineWithoutDevice, SoundsStillEndOnTime)
     EXPECT_FALSE(channel.IsPlaying());
 }
 
+TEST(AudioEngineLoad, ChunksDeclaringMoreThanTheFileHoldsAreRefused)
+{
+    const auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    const std::string format = "fmt " + le32(16) + std::string("\x01\x00\x01\x00", 4) + le32(48000) + le32(96000) +
+                               std::string("\x02\x00\x10\x00", 4);
+    const std::string head = "RIFF" + le32(36) + "WAVE";
+    const struct
+    {
+        const char* label;
+        std::string bytes;
+    } cases[] = {
+        {"data chunk of 4 GB", head + format + "data" + le32(0xFFFFFF00u)},
+        {"data chunk one byte past the end", head + format + "data" + le32(5) + std::string(4, '\0')},
+        {"other chunk of 4 GB before the data", head + format + "LIST" + le32(0xFFFFFFF0u) + "data" + le32(0)},
+    };
+    for (const auto& c : cases)
+    {
+        std::string error;
+        EXPECT_EQ(SoundClip::FromWavBytes(c.bytes, 48000, error), nullptr) << c.label;
+        EXPECT_NE(error.find("declares"), std::string::npos) << c.label << ": " << error;
+    }
+    std::string error;
+    SoundClip* whole = SoundClip::FromWavBytes(head + format + "data" + le32(4) + std::string(4, '\0'), 48000, error);
+    ASSERT_NE(whole, nullptr) << error;
+    EXPECT_EQ(whole->FrameCount(), 2);
+    delete whole;
+}
+
 TEST(AudioEngineLoad, WavIsConvertedToStereoAtTheEngineRate)
 {
     TempFolder folder;
