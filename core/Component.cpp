@@ -19,8 +19,12 @@ void Component::OnEditor()
 {
 }
 
-void Component::ToJson(Json::Value&) const
+void Component::ToJson(Json::Value& componentMap) const
 {
+    // A class without fields of its own is still written, or a save would drop it.
+    Json::Value& value = componentMap[GetTypeRecord()->GetPlainName()];
+    if (value.isNull())
+        value = Json::Value(Json::objectValue);
 }
 
 void Component::FromJson(const Json::Value&)

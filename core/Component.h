@@ -51,7 +51,7 @@ public:
     // Draws the component's panel in the editor's inspector.
     virtual void OnEditor();
     // Writes the component into "mComponentMap" (the object given), under a member named
-    // after the class.
+    // after the class; this default writes the member empty.
     virtual void ToJson(Json::Value& componentMap) const;
     // Reads the component from its member's value (normally an object; null when absent).
     virtual void FromJson(const Json::Value& value);

@@ -245,6 +245,13 @@ private:
     void DebugDrawColliders();
     void LoadToolbarTextures();
 
+    // Mouse editing steps of the Moving and Scaling tools; false when the rest of the
+    // frame's mouse step must be skipped.
+    bool DragSelection(bool overX, bool overY, bool overCorner, bool insideBox, bool over);
+    bool StartDrag();
+    void DuplicateSelection();
+    void PickWithoutToggling(bool testWindows, bool over);
+
     struct SlotWindow
     {
         EditorWindowSlot slot;

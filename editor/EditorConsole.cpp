@@ -67,6 +67,10 @@ EditorConsole::LineKind EditorConsole::KindOf(const std::string& line)
 
 void EditorConsole::Draw(DorvelEditor& editor)
 {
+    // First use: a strip along the bottom, clear of the side panels and the level's middle.
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(display.x * 0.25f, display.y * 0.78f), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(display.x * 0.5f, display.y * 0.2f), ImGuiCond_FirstUseEver);
     if (!ImGui::Begin("Console", &editor.mShowConsole))
     {
         editor.RecordWindowRect();

@@ -22,6 +22,7 @@ void TestProbe::Update()
 void TestProbe::Reset()
 {
     sUpdates = 0;
+    sAwakes = 0;
     sCollisionsStarted = 0;
     sRequestRestart = false;
     sUpdatesByName.clear();

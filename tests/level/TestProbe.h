@@ -16,6 +16,7 @@ class TestProbe : public Script
     ~TestProbe() override { --sAlive; }
     void Initialize() override {}
     void Update() override;
+    void OnAwake() override { ++sAwakes; }
     void OnCollisionStarted(const EventSystem::CollisionEvent*) override { ++sCollisionsStarted; }
 
     // Clears the counters (not sAlive, which follows the live probes).
@@ -23,6 +24,7 @@ class TestProbe : public Script
 
     static inline int sAlive = 0;
     static inline int sUpdates = 0;
+    static inline int sAwakes = 0;
     static inline int sCollisionsStarted = 0;
     static inline bool sRequestRestart = false;
     static inline std::map<std::string, int> sUpdatesByName;
