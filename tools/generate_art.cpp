@@ -14,5 +14,9 @@ int main(int argc, char** argv)
     art::MakeBuiltins(out);
     art::MakeDezira(out);
     art::MakeScenery(out);
+    art::MakeProps(out);
+    art::MakeHud(out);
+    art::MakeMenu(out);
+    art::MakeDialogue(out);
     return out.Finish() ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 // pixel-art look.
 #include "tools/art/Families.h"
 #include "tools/art/Raster.h"
+#include "tools/art/Style.h"
 #include "tools/art/Text.h"
 
 #include <cmath>
@@ -86,21 +87,6 @@ Sdf Shield(float cx, float top, float halfWidth, float height)
     Sdf lower = Intersect(Intersect(left, right), Box(cx - halfWidth, shoulder - 1, cx + halfWidth, top + height + 1));
     Sdf notch = Circle(cx, top - halfWidth * 0.55f, halfWidth * 0.75f);
     return Subtract(Union(upper, lower), notch);
-}
-
-Sdf ShipWheel(float cx, float cy, float r)
-{
-    Sdf rim = Ring(cx, cy, r, r * 0.11f);
-    Sdf hub = Union(Circle(cx, cy, r * 0.26f), Ring(cx, cy, r * 0.5f, r * 0.05f));
-    Sdf spokes = Circle(cx, cy, 0);
-    for (int i = 0; i < 8; ++i)
-    {
-        float a = i * Pi / 4;
-        float ca = std::cos(a), sa = std::sin(a);
-        spokes = Union(spokes, Capsule(cx, cy, cx + ca * r * 1.32f, cy + sa * r * 1.32f, r * 0.055f));
-        spokes = Union(spokes, Capsule(cx + ca * r * 1.2f, cy + sa * r * 1.2f, cx + ca * r * 1.42f, cy + sa * r * 1.42f, r * 0.1f));
-    }
-    return Union(Union(rim, hub), spokes);
 }
 
 Canvas Logo()

@@ -50,18 +50,6 @@ constexpr float Ground = 120.0f;
 constexpr float Thigh = 15.0f, Shin = 15.0f;
 constexpr float UpperArm = 10.5f, Forearm = 10.0f;
 
-Shape Star(float cx, float cy, float r, float turn)
-{
-    std::vector<Point> points;
-    for (int i = 0; i < 10; ++i)
-    {
-        float a = turn + i * Pi / 5 - Pi / 2;
-        float radius = i % 2 == 0 ? r : r * 0.45f;
-        points.push_back({cx + std::cos(a) * radius, cy + std::sin(a) * radius});
-    }
-    return Polygon(points);
-}
-
 class DeziraPainter
 {
 public:

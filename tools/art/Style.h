@@ -53,4 +53,18 @@ void Outline(Canvas& c, const Shape& s, float width = 2.0f);
 void DropShadow(Canvas& c, const Shape& s, float dx, float dy, float blur, float opacity = 0.35f);
 // A glint: a small soft white spot.
 void Glint(Canvas& c, float x, float y, float r, float opacity = 0.8f);
+// A ship's wheel of rim radius r (the handles reach to about 1.45 r), and a cog.
+Shape ShipWheel(float cx, float cy, float r);
+Shape Gear(float cx, float cy, float r, int teeth, float hole = 0.3f);
+// A five-pointed star turned by the given angle; a heart of about 2s across.
+Shape Star(float cx, float cy, float r, float turn = 0.0f);
+Shape Heart(float cx, float cy, float s);
+// A letter drawn from strokes (only "A" and "E", the prompt keys), centred, about size tall.
+Shape Letter(char letter, float cx, float cy, float size);
+// Old paper: cream with soft blotches, for panels and dialogue.
+Paint Parchment(uint32_t seed);
+// A riveted plate: a rounded box with a rim of one colour round a face painted another
+// way, and a rivet in each corner of the rim.
+void Plate(Canvas& c, float cx, float cy, float halfWidth, float halfHeight, float radius, Rgba rim, const Paint& face,
+           float rimWidth = 8.0f);
 } // namespace art
