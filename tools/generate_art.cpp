@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     art::GeneratedFiles out(arguments.root, arguments.check);
     art::MakeBuiltins(out);
     art::MakeDezira(out);
+    art::MakeCreatures(out);
     art::MakeScenery(out);
     art::MakeProps(out);
     art::MakeHud(out);
