@@ -25,16 +25,24 @@ bool SameRect(const SpriteRect& rect, const AnimationFrame& frame)
 }
 }
 
+PreviewSize FramePreviewSize(float width, float height)
+{
+    PreviewSize size;
+    if (width > 0.0f && height > 0.0f)
+    {
+        size.width = std::max(75.0f * width / height, 40.0f);
+        size.height = std::max(75.0f * height / width, 40.0f);
+    }
+    return size;
+}
+
 void ShowFrameImage(const TextureResource& texture, const AnimationFrame& frame)
 {
     const glm::vec2 size = texture.GetSize();
     const float w = static_cast<float>(frame.width);
     const float h = static_cast<float>(frame.height);
-    // A frame without area (a new one is 0 x 0) has no shape to keep; it shows at the
-    // smallest size rather than dividing by zero.
-    ImVec2 shown(40.0f, 40.0f);
-    if (w > 0.0f && h > 0.0f)
-        shown = ImVec2(std::max(75.0f * w / h, 40.0f), std::max(75.0f * h / w, 40.0f));
+    const PreviewSize preview = FramePreviewSize(w, h);
+    const ImVec2 shown(preview.width, preview.height);
     ImVec2 uv0(0.0f, 0.0f);
     ImVec2 uv1(0.0f, 0.0f);
     if (size.x > 0.0f && size.y > 0.0f)

@@ -21,8 +21,17 @@ struct AnimationFrame
     void OnEditor(const std::string& textureName);
 };
 
-// The frame's part of the texture, upright, 75 w/h by 75 h/w pixels (at least 40 each
-// way), with a border.
+// The size a frame of width x height pixels is previewed at: 75 w/h by 75 h/w pixels, at
+// least 40 each way. A frame without area (a new one is 0 x 0) has no shape to keep and
+// shows at the smallest size rather than dividing by zero.
+struct PreviewSize
+{
+    float width = 40.0f;
+    float height = 40.0f;
+};
+PreviewSize FramePreviewSize(float width, float height);
+
+// The frame's part of the texture, upright, at FramePreviewSize, with a border.
 void ShowFrameImage(const TextureResource& texture, const AnimationFrame& frame);
 
 // {"x", "y", "z" = width, "w" = height} as integers, then "delay" as a real.

@@ -13,6 +13,7 @@
 #include "graphics/RenderLayer.h"
 #include "graphics/SpriteRect.h"
 #include "graphics/Shader.h"
+#include "graphics/PanelCombos.h"
 #include "graphics/SpriteComponent.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureResource.h"
@@ -359,16 +360,9 @@ void ParticleSystem::OnEditor()
     if (ImGui::InputFloat("Layer (z)", &z, 0.2f, 0.0f, "%.3f") && z != mZ)
         SetZ(z);
     ShowSpriteCombo();
-    if (ImGui::BeginCombo("RenderLayer", mRenderLayer.c_str()))
-    {
-        for (RenderLayer* layer : GraphicSys::mRenderLayers)
-        {
-            const std::string name = layer->GetName();
-            if (ImGui::Selectable(name.c_str(), name == mRenderLayer) && name != mRenderLayer)
-                SetRenderLayer(name);
-        }
-        ImGui::EndCombo();
-    }
+    const std::string layer = PanelCombos::LayerName("RenderLayer", mRenderLayer);
+    if (!layer.empty())
+        SetRenderLayer(layer);
     int amount = mAmountOfParticles;
     if (ImGui::InputInt("Amount of Particles", &amount, 20, 100) && amount >= 0 && amount != mAmountOfParticles)
     {
@@ -439,38 +433,9 @@ void ParticleSystem::OnEditor()
 
 void ParticleSystem::ShowSpriteCombo()
 {
-    static ImGuiTextFilter filter;
-    if (!ImGui::BeginCombo("Sprite", mTextureName.c_str()))
-    {
-        filter.Clear();
-        return;
-    }
-    filter.Draw("Search", 150.0f);
-    std::string chosen;
-    for (const auto& [name, rect] : GraphicSys::mSprites)
-    {
-        if (rect == nullptr || !filter.PassFilter(name.c_str()))
-            continue;
-        if (ImGui::Selectable(name.c_str(), name == mTextureName))
-            chosen = name;
-        if (ImGui::IsItemHovered())
-            ShowRectTooltip(*rect);
-    }
-    ImGui::EndCombo();
-    // Applied after the loop: SetSprite reads the registry the loop walks.
+    const std::string chosen = PanelCombos::SpriteName("Sprite", mTextureName);
     if (!chosen.empty())
         SetSprite(chosen);
-}
-
-void ParticleSystem::ShowRectTooltip(const SpriteRect& rect)
-{
-    const auto texture = GraphicSys::mTextures.find(rect.mTextureName);
-    if (texture == GraphicSys::mTextures.end() || texture->second == nullptr)
-        return;
-    AnimationFrame frame{0.0f, rect.x, rect.y, rect.width, rect.height};
-    ImGui::BeginTooltip();
-    ShowFrameImage(*texture->second, frame);
-    ImGui::EndTooltip();
 }
 
 void ParticleSystem::ShowColorFields()

@@ -120,7 +120,6 @@ private:
 
     void ApplyColorMod();
     void ShowSpriteCombo();
-    static void ShowRectTooltip(const SpriteRect& rect);
     void ShowColorFields();
     void StepParticles();
     void Emit();

@@ -1,5 +1,6 @@
 #include "graphics/SpineAnimation.h"
 
+#include "core/EditorHooks.h"
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -8,9 +9,11 @@
 #include "data/LvlSettings.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/Model.h"
+#include "graphics/PanelCombos.h"
 #include "graphics/Shader.h"
 #include "graphics/SpineSource.h"
 #include "graphics/Texture.h"
+#include "graphics/spine/Atlas.h"
 #include "graphics/spine/AtlasPage.h"
 #include "graphics/spine/AtlasRegion.h"
 #include "graphics/spine/MeshAttachment.h"
@@ -103,6 +106,121 @@ bool SpineAnimation::IsCulled() const
 
 void SpineAnimation::OnEditor()
 {
+    ImGui::Checkbox("Visible", &mVisible);
+    ImGui::Checkbox("Paused", &mPaused);
+    ImGui::InputFloat("Speed", &mAnimSpeed, 0.0f, 0.0f, "%.3f");
+    float z = mZ;
+    if (ImGui::InputFloat("Layer (z)", &z, 3.0f, 0.0f, "%.3f") && z != mZ)
+    {
+        Record();
+        SetZ(z);
+    }
+    for (int line = 0; line < 4; ++line)
+        ImGui::NewLine();
+    bool flip = mFlip;
+    if (ImGui::Checkbox("FlipX", &flip))
+    {
+        Record();
+        mFlip = !mFlip;
+    }
+    bool flipY = mFlipY;
+    if (ImGui::Checkbox("FlipY", &flipY))
+    {
+        Record();
+        mFlipY = !mFlipY;
+    }
+    const std::string spine = SpineCombo();
+    if (!spine.empty())
+    {
+        Record();
+        SetSpine(spine);
+    }
+    const std::vector<std::string> noNames;
+    const std::string animation = NameCombo("Current Animation", mCurrentAnimation, mSource ? mSource->mAnimationNames : noNames);
+    if (!animation.empty())
+    {
+        Record();
+        SetAnimation(animation, true);
+    }
+    const std::string skin = NameCombo("Current Skin", mCurrentSkin, mSource ? mSource->mSkinNames : noNames);
+    if (!skin.empty())
+    {
+        Record();
+        SetSkin(skin);
+    }
+    const std::string layer = PanelCombos::LayerName("RenderLayer", mRenderLayer);
+    if (!layer.empty())
+    {
+        Record();
+        SetRenderLayer(layer);
+    }
+    ImGui::NewLine();
+    ImGui::NewLine();
+    float color[4] = {mColor.r, mColor.g, mColor.b, mColor.a};
+    if (ImGui::ColorPicker4("Start", color, static_cast<ImGuiColorEditFlags>(mColorEditFlags)))
+    {
+        const Color edited(color[0], color[1], color[2], color[3]);
+        if (edited.ToARGB() != mColor.ToARGB())
+        {
+            Record();
+            mColor = edited;
+        }
+    }
+    ImGui::Checkbox("Offset Active", &mOffsetActive);
+    if (mOffsetActive)
+        ImGui::InputFloat2("Offset", &mOffset.x, "%.4f");
+}
+
+std::string SpineAnimation::SpineCombo() const
+{
+    static ImGuiTextFilter filter;
+    if (!ImGui::BeginCombo("Spine", mNameOfSpine.c_str()))
+    {
+        filter.Clear();
+        return {};
+    }
+    filter.Draw("Search", 150.0f);
+    std::string chosen;
+    for (const auto& [name, source] : GraphicSys::mSpineSources)
+    {
+        if (source == nullptr || !filter.PassFilter(name.c_str()))
+            continue;
+        if (ImGui::Selectable(name.c_str(), name == mNameOfSpine) && name != mNameOfSpine)
+            chosen = name;
+        const Rig::Atlas* atlas = source->GetAtlas();
+        if (ImGui::IsItemHovered() && atlas != nullptr && !atlas->Pages().empty())
+        {
+            const auto* page = static_cast<const Texture*>(atlas->Pages().front()->rendererObject);
+            if (page != nullptr)
+            {
+                ImGui::BeginTooltip();
+                ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(page->mTextureId)), ImVec2(75.0f, 75.0f));
+                ImGui::EndTooltip();
+            }
+        }
+    }
+    ImGui::EndCombo();
+    return chosen;
+}
+
+std::string SpineAnimation::NameCombo(const char* label, const std::string& current, const std::vector<std::string>& names)
+{
+    std::string chosen;
+    if (!ImGui::BeginCombo(label, current.c_str()))
+        return chosen;
+    for (const std::string& name : names)
+    {
+        if (ImGui::Selectable(name.c_str(), name == current) && name != current)
+            chosen = name;
+    }
+    ImGui::EndCombo();
+    return chosen;
+}
+
+void SpineAnimation::Record()
+{
+    if (mOwnerObj != nullptr)
+        EditorHooks::RecordComponentEdit(*this);
 }
 
 void SpineAnimation::SetZ(float z)

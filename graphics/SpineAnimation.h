@@ -48,7 +48,6 @@ class SpineAnimation : public IDrawable, public Component
     // Advances by the frame time times mAnimSpeed, unless paused, without a skeleton, or
     // (in play mode) when the owner stands outside the level's working x limits.
     void Update() override;
-    // The panel is part of the editor.
     void OnEditor() override;
     void ToJson(Json::Value& componentMap) const override;
     void FromJson(const Json::Value& value) override;
@@ -105,6 +104,11 @@ class SpineAnimation : public IDrawable, public Component
     std::string mRenderLayer;
 
 private:
+    void Record();
+    // The panel's combos; each returns the name picked in this frame, or "".
+    std::string SpineCombo() const;
+    static std::string NameCombo(const char* label, const std::string& current, const std::vector<std::string>& names);
+
     // One run of consecutive triangles drawn with the same blend mode and page.
     struct Batch
     {

@@ -1,5 +1,6 @@
 #include "graphics/SpriteComponent.h"
 
+#include "core/EditorHooks.h"
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -10,12 +11,14 @@
 #include "graphics/DrawUniforms.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/Model.h"
+#include "graphics/PanelCombos.h"
 #include "graphics/Shader.h"
 #include "graphics/SpriteAnimation.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureResource.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <imgui.h>
 
 #include <algorithm>
 #include <set>
@@ -23,6 +26,12 @@
 #include <cmath>
 
 DORVEL_REGISTER_COMPONENT(SpriteComponent, Component)
+
+SpriteComponent::SpriteComponent()
+    : mColorEditFlags(ImGuiColorEditFlags_AlphaBar | ImGuiColorEditFlags_AlphaPreviewHalf | ImGuiColorEditFlags_DisplayRGB |
+                      ImGuiColorEditFlags_DisplayHex | ImGuiColorEditFlags_Float)
+{
+}
 
 SpriteComponent::~SpriteComponent()
 {
@@ -175,6 +184,73 @@ void SpriteComponent::SetRenderLayer(const std::string& name)
 
 void SpriteComponent::OnEditor()
 {
+    ImGui::Checkbox("Visible: ", &mVisible);
+    float z = mZ;
+    if (ImGui::InputFloat("Layer (z)", &z, 3.0f, 0.0f, "%.3f") && z != mZ)
+    {
+        Record();
+        SetZ(z);
+    }
+    for (int line = 0; line < 4; ++line)
+        ImGui::NewLine();
+    bool flip = mFlip;
+    if (ImGui::Checkbox("FlipX", &flip))
+    {
+        Record();
+        mFlip = !mFlip;
+    }
+    bool flipY = mFlipY;
+    if (ImGui::Checkbox("FlipY", &flipY))
+    {
+        Record();
+        mFlipY = !mFlipY;
+    }
+    // An animated sprite takes its image from the animation, so there is nothing to choose.
+    if (mOwnerObj != nullptr && mOwnerObj->GetComponent<SpriteAnimation>() == nullptr)
+    {
+        const std::string sprite = PanelCombos::SpriteName("Asset Type", mNameOfSprite);
+        if (!sprite.empty())
+            ChooseSprite(sprite);
+    }
+    const std::string layer = PanelCombos::LayerName("RenderLayer", mRenderLayer);
+    if (!layer.empty())
+    {
+        Record();
+        // The template sprite belongs to no layer: it only keeps the name.
+        if (mOwnerObj != nullptr)
+            SetRenderLayer(layer);
+        else
+            mRenderLayer = layer;
+    }
+    float color[4] = {mColor.r, mColor.g, mColor.b, mColor.a};
+    if (ImGui::ColorPicker4("Start", color, static_cast<ImGuiColorEditFlags>(mColorEditFlags)))
+    {
+        const Color edited(color[0], color[1], color[2], color[3]);
+        if (edited.ToARGB() != mColor.ToARGB())
+        {
+            Record();
+            mColor = edited;
+        }
+    }
+    ImGui::Checkbox("Offset Active", &mOffsetActive);
+    if (mOffsetActive)
+        ImGui::InputFloat2("Offset", &mOffset.x, "%.4f");
+}
+
+void SpriteComponent::ChooseSprite(const std::string& name)
+{
+    Record();
+    SetSprite(name);
+    // A new image resizes the object to the image's shape: 0.08 world units per pixel.
+    const glm::vec2 size = mTexture == nullptr ? glm::vec2(0.0f) : mTexture->GetSize();
+    if (mTransform != nullptr)
+        mTransform->SetWorldScale(glm::vec3(size.x * 0.08f, size.y * 0.08f, 1.0f));
+}
+
+void SpriteComponent::Record()
+{
+    if (mOwnerObj != nullptr)
+        EditorHooks::RecordComponentEdit(*this);
 }
 
 void SpriteComponent::ToJson(Json::Value& componentMap) const

@@ -26,7 +26,7 @@ class SpriteComponent : public Component, public IDrawable
 {
     DORVEL_COMPONENT(SpriteComponent)
 
-    SpriteComponent() = default;
+    SpriteComponent();
     // Leaves the layer (when owned) and deletes the blend state.
     ~SpriteComponent() override;
     SpriteComponent(const SpriteComponent&) = delete;
@@ -94,6 +94,11 @@ class SpriteComponent : public Component, public IDrawable
     // The drawn part of the texture in pixels: x, y (from the bottom edge), width, height.
     glm::ivec4 mRect{0};
     glm::mat4 mUVMatrix{0.0f};
-    uint32_t mColorEditFlags = 0;
+    uint32_t mColorEditFlags;   // the panel colour editor's options, set by the constructor
     float mZ = 0.0f;
+
+private:
+    void Record();
+    // Records, shows the named rectangle and resizes the owner to its whole image.
+    void ChooseSprite(const std::string& name);
 };

@@ -7,6 +7,7 @@
 #include "graphics/Font.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/Model.h"
+#include "graphics/PanelCombos.h"
 #include "graphics/RenderLayer.h"
 #include "graphics/Shader.h"
 #include "graphics/SpriteComponent.h"
@@ -190,19 +191,11 @@ void TextComponent::OnEditor()
         Record();
         SetZ(z);
     }
-    if (ImGui::BeginCombo("RenderLayer", mRenderLayer.c_str()))
+    const std::string layer = PanelCombos::LayerName("RenderLayer", mRenderLayer);
+    if (!layer.empty())
     {
-        for (RenderLayer* layer : GraphicSys::mRenderLayers)
-        {
-            // Copied: leaving the old layer must not touch the name being chosen.
-            const std::string name = layer->mName;
-            if (ImGui::Selectable(name.c_str(), name == mRenderLayer) && name != mRenderLayer)
-            {
-                Record();
-                SetRenderLayer(name);
-            }
-        }
-        ImGui::EndCombo();
+        Record();
+        SetRenderLayer(layer);
     }
     if (ImGui::BeginCombo("Font: ", mFontName.c_str()))
     {

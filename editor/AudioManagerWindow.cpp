@@ -1,0 +1,17 @@
+#include "editor/AudioManagerWindow.h"
+
+#include "editor/DorvelEditor.h"
+
+#include <imgui.h>
+
+DORVEL_EDITOR_WINDOW(AudioManagerWindow, AudioManager)
+
+void AudioManagerWindow::Draw(DorvelEditor& editor)
+{
+    if (!editor.mShowAudioManager)
+        return;
+    ImGui::Begin("Audio Manager", &editor.mShowAudioManager,
+                 ImGuiWindowFlags_NoResize | ImGuiWindowFlags_HorizontalScrollbar);
+    editor.RecordWindowRect();
+    ImGui::End();
+}

@@ -1,0 +1,165 @@
+// The whole program in edit mode on the shipped level: every editor window is opened once
+// through the View menu (clicked with the mouse, as a designer would) and drawn, and the
+// other menus are opened, without the GUI library stopping on an assertion.
+#include "core/EngineGlobals.h"
+#include "core/GameObject.h"
+#include "core/Manager.h"
+#include "data/Settings.h"
+#include "editor/DorvelEditor.h"
+#include "editor/LevelGenerator.h"
+#include "level/LevelHarness.h"
+
+#include "graphics/GraphicSys.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <stb_image_write.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+    class WindowsProgramTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            mHarness.mSettings["NoEditor"] = false;
+            mHarness.mSettings["ResWidth"] = 1280;
+            mHarness.mSettings["ResHeight"] = 720;
+        }
+
+        // The pointer is the display's: another test drawing on the same display may move it
+        // away, so it is put back before every frame.
+        void RunFramesAt(float x, float y, int frames)
+        {
+            for (int frame = 0; frame < frames; ++frame)
+            {
+                SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), static_cast<int>(x), static_cast<int>(y));
+                SDL_Event motion{};
+                motion.type = SDL_MOUSEMOTION;
+                motion.motion.x = static_cast<int>(x);
+                motion.motion.y = static_cast<int>(y);
+                SDL_PushEvent(&motion);
+                mHarness.RunFrames(1);
+            }
+        }
+
+        void Click(float x, float y)
+        {
+            RunFramesAt(x, y, 2);
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+            {
+                SDL_Event button{};
+                button.type = type;
+                button.button.button = SDL_BUTTON_LEFT;
+                button.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                button.button.x = static_cast<int>(x);
+                button.button.y = static_cast<int>(y);
+                SDL_PushEvent(&button);
+                RunFramesAt(x, y, 2);
+            }
+        }
+
+        // The centre of a title of the main menu bar, laid out as the GUI library lays
+        // menus: each title its text wide, two item spacings apart.
+        ImVec2 MenuTitle(const std::vector<const char*>& titles, size_t index)
+        {
+            const ImGuiStyle& style = ImGui::GetStyle();
+            float x = std::max(style.ItemSpacing.x, style.DisplaySafeAreaPadding.x) + style.ItemSpacing.x * 0.5f;
+            for (size_t i = 0; i < index; ++i)
+                x += ImGui::CalcTextSize(titles[i]).x + style.ItemSpacing.x * 2.0f;
+            return ImVec2(x + ImGui::CalcTextSize(titles[index]).x * 0.5f, ImGui::GetFrameHeight() * 0.5f);
+        }
+
+        // The centre of the row-th item of a menu opened under the title.
+        ImVec2 MenuRow(const ImVec2& title, size_t row)
+        {
+            const ImGuiStyle& style = ImGui::GetStyle();
+            const float top = ImGui::GetFrameHeight() + style.WindowPadding.y;
+            const float rowHeight = ImGui::GetFontSize() + style.ItemSpacing.y;
+            return ImVec2(title.x + 20.0f, top + rowHeight * row + ImGui::GetFontSize() * 0.5f);
+        }
+
+        // The last frame with the GUI over it, as a PNG (for looking at while debugging).
+        static void SaveScreenshot(const char* path)
+        {
+            int width = 0, height = 0;
+            SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+            GraphicSys::Render();
+            if (ImGui::GetDrawData() != nullptr)
+                ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+            std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+            glReadBuffer(GL_BACK);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            stbi_flip_vertically_on_write(1);
+            stbi_write_png(path, width, height, 4, pixels.data(), width * 4);
+        }
+
+        LevelHarness mHarness{LevelHarness::RepositoryData};
+    };
+}
+
+TEST_F(WindowsProgramTest, EveryWindowOpensFromItsMenuAndDraws)
+{
+    ASSERT_TRUE(mHarness.Start());
+    ASSERT_TRUE(EditorMode);
+    mHarness.RunFrames(3);
+    DorvelEditor& editor = *DorvelEditor::Instance();
+    const std::vector<const char*> titles = {"File", "View", "Settings", "Selecting", "New", "Options"};
+    const ImVec2 view = MenuTitle(titles, 1);
+
+    // The View menu's rows of the windows closed at start, and the flag each one opens.
+    struct Row
+    {
+        size_t row;
+        const bool* shown;
+    };
+    const Row rows[] = {
+        {2, &editor.mShowTagManager},       {3, &editor.mShowSpriteComponent}, {4, &editor.mShowAnimations},
+        {6, &editor.mShowArchetypeManager}, {7, &editor.mShowRenderLayers},    {8, &editor.mShowCollisionGroups},
+        {10, &editor.mShowGuiDemo},         {11, &LevelGenerator::mShowWindow},
+    };
+    for (const Row& row : rows)
+    {
+        // A click that another test's pointer move spoiled is tried again.
+        for (int attempt = 0; attempt < 3 && !*row.shown; ++attempt)
+        {
+            Click(view.x, view.y);
+            const ImVec2 item = MenuRow(view, row.row);
+            Click(item.x, item.y);
+        }
+        EXPECT_TRUE(*row.shown) << "row " << row.row;
+        mHarness.RunFrames(2);
+        ASSERT_TRUE(::Running);
+    }
+    // The Audio Manager has no menu item: Ctrl+O opens it.
+    mHarness.KeyDown(SDLK_LCTRL);
+    mHarness.RunFrames(2);
+    mHarness.KeyDown(SDLK_o);
+    mHarness.RunFrames(2);
+    mHarness.KeyUp(SDLK_o);
+    mHarness.KeyUp(SDLK_LCTRL);
+    mHarness.RunFrames(2);
+    EXPECT_TRUE(editor.mShowAudioManager);
+
+    // With everything open, an object selected and every other menu opened once.
+    if (GameObject* camera = Manager::FindObject("Camera"))
+        editor.SelectOnly(camera);
+    for (size_t title : {0u, 2u, 3u, 4u, 5u})
+    {
+        const ImVec2 at = MenuTitle(titles, title);
+        Click(at.x, at.y);
+        mHarness.RunFrames(2);
+        Click(at.x, at.y);
+    }
+    SaveScreenshot("/tmp/windows_all.png");
+    mHarness.RunFrames(5);
+    EXPECT_TRUE(::Running);
+    mHarness.Stop();
+}
