@@ -1,0 +1,34 @@
+#include "Kit.h"
+
+#include <algorithm>
+
+Part Kit::Draw(const std::string& page, const Skeleton& skeleton, const std::string& name, int w, int h, float pivotX,
+               float pivotY, const std::function<void(Canvas&)>& painter)
+{
+    Canvas image(w, h);
+    painter(image);
+    return mPages.Add(page, skeleton.Name() + "/" + name, image, pivotX, pivotY);
+}
+
+namespace
+{
+    std::vector<SkeletonEntry>& Entries()
+    {
+        static std::vector<SkeletonEntry> entries;
+        return entries;
+    }
+}
+
+bool RegisterSkeleton(const char* name, SkeletonBuildFunction build)
+{
+    Entries().push_back({name, build});
+    return true;
+}
+
+std::vector<SkeletonEntry> RegisteredSkeletons()
+{
+    std::vector<SkeletonEntry> skeletons = Entries();
+    std::sort(skeletons.begin(), skeletons.end(),
+              [](const SkeletonEntry& a, const SkeletonEntry& b) { return a.name < b.name; });
+    return skeletons;
+}
