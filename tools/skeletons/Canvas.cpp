@@ -168,6 +168,33 @@ void Canvas::Glow(const Shape& shape, Rgba colour, float radius)
         }
 }
 
+Canvas Canvas::WithHalo(Rgba colour, int radius) const
+{
+    Canvas result(mWidth, mHeight);
+    for (int y = 0; y < mHeight; ++y)
+        for (int x = 0; x < mWidth; ++x)
+        {
+            // The glow's strength: the nearest opaque pixel's distance, fading to the radius.
+            float strength = 0.0f;
+            for (int dy = -radius; dy <= radius; ++dy)
+                for (int dx = -radius; dx <= radius; ++dx)
+                {
+                    const int sx = x + dx, sy = y + dy;
+                    if (sx < 0 || sy < 0 || sx >= mWidth || sy >= mHeight)
+                        continue;
+                    const float distance = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                    if (distance > radius)
+                        continue;
+                    const float alpha = mPixels[static_cast<size_t>(sy) * mWidth + sx].a;
+                    strength = std::max(strength, alpha * (1.0f - distance / (radius + 1.0f)));
+                }
+            result.Over(x, y, colour, strength);
+            const Rgba& own = mPixels[static_cast<size_t>(y) * mWidth + x];
+            result.Over(x, y, own, 1.0f);
+        }
+    return result;
+}
+
 void Canvas::Paste(const Canvas& other, int x, int y)
 {
     for (int row = 0; row < other.mHeight; ++row)

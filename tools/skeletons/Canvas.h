@@ -48,6 +48,8 @@ public:
     // A soft glow: the colour fading out over radius pixels beyond the shape's edge.
     void Glow(const Shape& shape, Rgba colour, float radius);
 
+    // This image with a glow of the colour around it, radius pixels wide.
+    Canvas WithHalo(Rgba colour, int radius) const;
     // Places another canvas with its top-left corner at (x, y), replacing the pixels.
     void Paste(const Canvas& other, int x, int y);
     // Writes the image as an 8-bit RGBA PNG; false on failure.

@@ -10,6 +10,17 @@ Part Kit::Draw(const std::string& page, const Skeleton& skeleton, const std::str
     return mPages.Add(page, skeleton.Name() + "/" + name, image, pivotX, pivotY);
 }
 
+void OneBoneEffect(Kit& kit, Skeleton& s, const std::string& page, const std::string& animation, int w, int h,
+                   const std::function<void(Canvas&)>& painter, std::vector<Key> scale, std::vector<Key> colour)
+{
+    s.Bone("root", "", 0, 0);
+    s.Bone("effect", "root", 0, 0);
+    s.Slot("effect", "effect", "effect");
+    s.Attach("default", "effect", "effect", kit.Draw(page, s, "effect", w, h, w * 0.5f, h * 0.5f, painter));
+    s.Scale(animation, "effect", std::move(scale));
+    s.Colour(animation, "effect", std::move(colour));
+}
+
 namespace
 {
     std::vector<SkeletonEntry>& Entries()

@@ -47,6 +47,11 @@ private:
     AtlasPages& mPages;
 };
 
+// A skeleton of one drawn part on the bone "effect" under "root", playing the animation:
+// the part's scale and colour follow the keys (a burst, a glow, a ring).
+void OneBoneEffect(Kit& kit, Skeleton& s, const std::string& page, const std::string& animation, int w, int h,
+                   const std::function<void(Canvas&)>& painter, std::vector<Key> scale, std::vector<Key> colour);
+
 using SkeletonBuildFunction = void (*)(Kit& kit, Skeleton& skeleton);
 
 struct SkeletonEntry
