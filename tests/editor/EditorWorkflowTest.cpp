@@ -57,3 +57,60 @@ TEST(EditorWorkflow, DragUndoSavePlayStop)
     EXPECT_FLOAT_EQ(Manager::FindObject("Probe")->GetComponent<Transform2D>()->mLocalTransform.mPosition.x, 0.5f);
     EXPECT_EQ(DorvelEditor::Instance()->mSelected, nullptr);
 }
+
+namespace
+{
+    int CountNamed(const std::string& name)
+    {
+        int count = 0;
+        for (const GameObject* child : World->mChildList)
+            count += child->mAlive && child->mName == name;
+        return count;
+    }
+}
+
+// Ctrl at the start of a move drags copies and leaves the originals; undo takes back the
+// move, then the copies. The scale corner grows both sides in proportion.
+TEST(EditorWorkflow, CtrlDragDuplicatesAndTheCornerScalesInProportion)
+{
+    EditorSession session;
+    ASSERT_TRUE(session.Start());
+    DorvelEditor& editor = session.Editor();
+    const int cx = EditorSession::Width / 2;
+    const int cy = EditorSession::Height / 2;
+    session.Click(cx, cy);
+    session.Tap(SDLK_3);
+
+    session.Harness().KeyDown(SDLK_LCTRL);
+    session.Frames(2);
+    session.Button(true);
+    session.MouseTo(cx + 90, cy);
+    session.Button(false);
+    session.Harness().KeyUp(SDLK_LCTRL);
+    session.Frames(1);
+    ASSERT_EQ(CountNamed("Backdrop"), 2);
+    EXPECT_FLOAT_EQ(BackdropX(), 0.0f);
+    ASSERT_NE(editor.mSelected, Manager::FindObject("Backdrop"));
+    EXPECT_NEAR(editor.mSelected->GetComponent<Transform2D>()->mLocalTransform.mPosition.x, 0.25f, 0.01f);
+    editor.Undo();
+    EXPECT_NEAR(editor.mSelected->GetComponent<Transform2D>()->mLocalTransform.mPosition.x, 0.0f, 1e-5f);
+    editor.Undo();
+    session.Frames(1);
+    EXPECT_EQ(CountNamed("Backdrop"), 1);
+    EXPECT_EQ(editor.mSelected, nullptr);
+
+    // A box of 0.4 x 0.2 at the origin: its corner handle covers (0.15..0.25, 0.05..0.15).
+    GameObject* box = editor.CreateNewObject(nullptr, "Box");
+    box->GetComponent<Transform2D>()->mLocalTransform.mScale = glm::vec3(0.4f, 0.2f, 1.0f);
+    editor.SelectOnly(box);
+    session.Tap(SDLK_2);
+    ASSERT_EQ(editor.mToolMode, Scaling);
+    session.MouseTo(cx + 79, cy - 43);
+    session.Button(true);
+    // Ten pixels right and two up: the smaller move, negated, scales in proportion.
+    session.MouseTo(cx + 89, cy - 45);
+    session.Button(false);
+    const glm::vec3 scale = box->GetComponent<Transform2D>()->mWorldTransform.mScale;
+    EXPECT_NEAR(scale.x, 0.4f + 2 * 0.07f * 2, 1e-4f);
+    EXPECT_NEAR(scale.y, 0.2f + 2 * 0.07f, 1e-4f);
+}
