@@ -3,6 +3,7 @@
 #include "core/EngineGlobals.h"
 #include "data/ResourceManager.h"
 #include "editor/DorvelEditor.h"
+#include "editor/FirstUsePlacement.h"
 #include "graphics/AnimationFrame.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/SpriteSheet.h"
@@ -83,6 +84,7 @@ void AnimationsWindow::Draw(DorvelEditor& editor)
 {
     if (!editor.mShowAnimations)
         return;
+    FirstUsePlacement::Place(2);
     const bool shown = ImGui::Begin("Animations", &editor.mShowAnimations, ImGuiWindowFlags_HorizontalScrollbar);
     editor.RecordWindowRect();
     if (shown)

@@ -4,6 +4,7 @@
 #include "data/Archetype.h"
 #include "editor/ChangesCreateObject.h"
 #include "editor/DorvelEditor.h"
+#include "editor/FirstUsePlacement.h"
 
 #include <imgui.h>
 
@@ -53,6 +54,7 @@ void ArchetypeManager::Draw(DorvelEditor& editor)
 {
     if (!editor.mShowArchetypeManager)
         return;
+    FirstUsePlacement::Place(6);
     const bool shown = ImGui::Begin("Archetype Manager", &editor.mShowArchetypeManager);
     editor.RecordWindowRect();
     if (!shown)

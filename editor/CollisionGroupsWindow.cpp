@@ -1,6 +1,7 @@
 #include "editor/CollisionGroupsWindow.h"
 
 #include "editor/DorvelEditor.h"
+#include "editor/FirstUsePlacement.h"
 #include "physics/CollisionSystem.h"
 
 #include <imgui.h>
@@ -45,6 +46,7 @@ void CollisionGroupsWindow::Draw(DorvelEditor& editor)
 {
     if (!editor.mShowCollisionGroups)
         return;
+    FirstUsePlacement::Place(3);
     if (ImGui::Begin("Collision Groups", &editor.mShowCollisionGroups))
     {
         // The index is not advanced past a deleted group: the next group moves into its place.

@@ -110,6 +110,8 @@ void EditorMenuBar::Draw(DorvelEditor& editor)
     mSettingsOpen = false;
     if (!ImGui::BeginMainMenuBar())
         return;
+    // A click on the bar itself never reaches the level below it.
+    editor.RecordWindowRect();
     ShowFileMenu(editor);
     ShowViewMenu(editor);
     ShowSettingsMenu(editor);

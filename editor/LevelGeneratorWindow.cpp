@@ -1,6 +1,7 @@
 #include "editor/LevelGeneratorWindow.h"
 
 #include "editor/DorvelEditor.h"
+#include "editor/FirstUsePlacement.h"
 #include "editor/LevelGenerator.h"
 
 #include <imgui.h>
@@ -16,6 +17,7 @@ void LevelGeneratorWindow::Draw(DorvelEditor& editor)
 {
     if (!LevelGenerator::mShowWindow)
         return;
+    FirstUsePlacement::Place(4);
     const bool shown = ImGui::Begin("Level Generator", &LevelGenerator::mShowWindow);
     editor.RecordWindowRect();
     if (shown)

@@ -175,14 +175,15 @@ void GameObject::ShowHierarchyNode(const std::string& listName, bool archetypeLi
     if (mChildList.empty())
         flags |= ImGuiTreeNodeFlags_Leaf | ImGuiTreeNodeFlags_Bullet | ImGuiTreeNodeFlags_NoTreePushOnOpen;
 
-    ImGui::PushID(static_cast<int>(mId));
     if (inTree)
     {
+        ImGui::PushID(static_cast<int>(mId));
         const ImVec4 lockColor = mLocked ? ImVec4(1, 0, 0, 1) : ImVec4(0, 0, 0, 1);
         if (ImGui::ColorButton("##lock", lockColor, ImGuiColorEditFlags_NoTooltip, ImVec2(12, 12)))
             mLocked = !mLocked;
         if (ImGui::IsItemHovered())
             ImGui::SetTooltip("%s", mLocked ? "Unlock" : "Lock");
+        ImGui::PopID();
         ImGui::SameLine(0.0f, 0.1f);
     }
     const std::string label = mName + "##" + std::to_string(mId);
@@ -216,7 +217,7 @@ void GameObject::ShowHierarchyNode(const std::string& listName, bool archetypeLi
     }
 
     bool deleted = false;
-    if (ImGui::BeginPopupContextItem("##rowMenu"))
+    if (ImGui::BeginPopupContextItem())
     {
         GameObject* const before = editor.mSelected;
         editor.mSelected = this;
@@ -255,7 +256,6 @@ void GameObject::ShowHierarchyNode(const std::string& listName, bool archetypeLi
         }
         ImGui::EndPopup();
     }
-    ImGui::PopID();
     if (deleted)
     {
         if (open && !mChildList.empty())

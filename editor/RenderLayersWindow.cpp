@@ -1,6 +1,7 @@
 #include "editor/RenderLayersWindow.h"
 
 #include "editor/DorvelEditor.h"
+#include "editor/FirstUsePlacement.h"
 #include "editor/EditorMenuBar.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/RenderLayer.h"
@@ -43,6 +44,7 @@ void RenderLayersWindow::Draw(DorvelEditor& editor)
 {
     if (!editor.mShowRenderLayers)
         return;
+    FirstUsePlacement::Place(0);
     if (ImGui::Begin("Render Layers", &editor.mShowRenderLayers))
     {
         ImGui::Text("Every Layers:");

@@ -2,6 +2,7 @@
 
 #include "core/GameObject.h"
 #include "editor/DorvelEditor.h"
+#include "editor/FirstUsePlacement.h"
 #include "graphics/SpriteComponent.h"
 
 #include <imgui.h>
@@ -28,6 +29,7 @@ void SpriteComponentWindow::Draw(DorvelEditor& editor)
 {
     if (!editor.mShowSpriteComponent)
         return;
+    FirstUsePlacement::Place(7);
     const bool shown = ImGui::Begin("Sprite Component", &editor.mShowSpriteComponent);
     editor.RecordWindowRect();
     if (shown && !editor.mSelection.empty())

@@ -5,6 +5,7 @@
 #include "core/TagRegistry.h"
 #include "core/TagSet.h"
 #include "editor/DorvelEditor.h"
+#include "editor/FirstUsePlacement.h"
 
 #include <imgui.h>
 
@@ -104,6 +105,7 @@ void TagManager::Draw(DorvelEditor& editor)
 {
     if (!editor.mShowTagManager)
         return;
+    FirstUsePlacement::Place(1);
     const bool shown = ImGui::Begin("Tag manager", &editor.mShowTagManager, ImGuiWindowFlags_HorizontalScrollbar);
     editor.RecordWindowRect();
     if (shown)
