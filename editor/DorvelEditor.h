@@ -116,8 +116,9 @@ public:
     void DeselectDescendants(const GameObject* object);
     // Makes the object the whole selection and the inspector's target (null: nothing).
     void SelectOnly(GameObject* object);
-    // Takes out of the selection every object that is dead, lies below a dead object, or no
-    // longer exists in the level; safe after tree operations that delete objects at once.
+    // Takes out of the selection (and of the spawn previews) every object that is dead, lies
+    // below a dead object, or no longer exists in the level; safe after tree operations that
+    // delete objects at once.
     void ForgetVanishedObjects();
 
     // The Archetype Manager's preview ("Model object" over "archBG").

@@ -208,6 +208,10 @@ void DorvelEditor::ForgetVanishedObjects()
                      mSelection.end());
     if (mSelected != nullptr && live.count(mSelected) == 0)
         mSelected = nullptr;
+    // The spawn previews are level objects the user may delete while the run is suspended.
+    SpawnPreviews.erase(std::remove_if(SpawnPreviews.begin(), SpawnPreviews.end(),
+                                       [&live](const GameObject* object) { return live.count(object) == 0; }),
+                        SpawnPreviews.end());
 }
 
 bool DorvelEditor::IsPreviewObject(const GameObject* object) const
