@@ -134,9 +134,12 @@ void StationInterface::FillBulletPool()
     Archetype* bullet = FindArchetype("Bullet");
     if (!bullet)
     {
-        if (!mBulletArchetypeMissingLogged)
+        // The bullets serve the cannon: without one on board nothing is missing.
+        if (mStations[Station::CannonUp] && !mBulletArchetypeMissingLogged)
+        {
             Log::Error("StationInterface", "Update", "no archetype \"Bullet\": the cannon has no bullets");
-        mBulletArchetypeMissingLogged = true;
+            mBulletArchetypeMissingLogged = true;
+        }
         return;
     }
     const int count = mBulletCount < BulletPoolSize ? mBulletCount : BulletPoolSize;

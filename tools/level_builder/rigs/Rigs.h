@@ -22,11 +22,19 @@ struct CameraRigOptions
     glm::vec2 position{0.0f, 0.0f};
     // Half the view's height in world units; 0 takes the rig's usual zoom.
     float zoom = 0.0f;
+    // The gameplay camera of the ship levels (it follows Dezira and the ship, and shakes).
+    bool followShip = false;
 };
 // The object "Camera" (of archetype "DefaultCamera") with what every level's camera holds.
 GameObject* AddCameraRig(LevelDraft& level, const CameraRigOptions& options = {});
 // The half height of the view the camera rig shows, for placing scenery.
 float CameraRigZoom();
+
+// ---- ship (ShipRig.cpp) ----
+
+// The object "Ship" (hull, decks, hold) and Dezira, the object "Player", with the ship
+// controller and every tuning value of both; also the level's spawner.
+GameObject* AddShipRig(LevelDraft& level);
 
 // ---- music (MusicRig.cpp) ----
 

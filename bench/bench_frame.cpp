@@ -1,0 +1,191 @@
+// The CPU cost of a frame of a real level: the shipped level runs for a fixed number of
+// frames at a fixed frame time while Dezira runs, jumps, flies and swings on scripted keys,
+// and each frame is timed in three parts (the update walk with the scripts, the collision
+// pass, the draw submission) and whole (with the buffer swap). The level plays in a copy of
+// the repository's Assets, so nothing of the repository is rewritten.
+// Needs an X display (Xvfb). Goal: update + collisions + draw submission under 2 ms.
+//
+//     bench_frame [level name] [frames]      (default "Lvl01", 1200 frames)
+#include "core/EngineGlobals.h"
+#include "core/GameHooks.h"
+#include "core/GameState.h"
+#include "core/Main.h"
+#include "core/MainLoop.h"
+#include "core/Manager.h"
+#include "data/FilePath.h"
+#include "data/JsonFile.h"
+#include "graphics/GraphicSys.h"
+#include "physics/CollisionSystem.h"
+#include "platform/InputManager.h"
+#include "platform/NewAudioManager.h"
+
+#include <GL/glew.h>
+#include <SDL_keycode.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+    constexpr float FrameSeconds = 1.0f / 60.0f;
+    constexpr int WarmUpFrames = 60;
+
+    using Clock = std::chrono::steady_clock;
+
+    double Milliseconds(Clock::time_point from, Clock::time_point to)
+    {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    }
+
+    struct Figures
+    {
+        std::vector<double> samples;
+        void Add(double value) { samples.push_back(value); }
+        double Percentile(double p)
+        {
+            std::sort(samples.begin(), samples.end());
+            return samples.empty() ? 0.0 : samples[static_cast<size_t>(p * (samples.size() - 1))];
+        }
+        double Mean() const
+        {
+            double sum = 0.0;
+            for (double value : samples)
+                sum += value;
+            return samples.empty() ? 0.0 : sum / samples.size();
+        }
+    };
+
+    // A copy of the repository's Assets with the level first, the editor off and no frame cap.
+    bool PrepareFolder(const std::filesystem::path& source, const std::filesystem::path& folder,
+                       const std::string& level)
+    {
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy(source / "Assets", folder / "Assets", std::filesystem::copy_options::recursive);
+        std::filesystem::current_path(folder);
+        Json::Value list;
+        if (!JsonFile::Load("Assets/Levels/Levels.json", list, "bench_frame", "PrepareFolder"))
+            return false;
+        int index = -1;
+        for (Json::ArrayIndex i = 0; i < list["Levels"].size(); ++i)
+            if (FilePath(list["Levels"][i]["Objects"].asString()).mName == level)
+                index = static_cast<int>(i);
+        if (index < 0)
+        {
+            std::fprintf(stderr, "no level \"%s\" in the level list\n", level.c_str());
+            return false;
+        }
+        list["FirstLevel"] = index;
+        JsonFile::Save("Assets/Levels/Levels.json", list, "bench_frame", "PrepareFolder");
+        Json::Value settings;
+        JsonFile::Load("Assets/Settings/Settings.json", settings, "bench_frame", "PrepareFolder");
+        settings["Settings"]["NoEditor"] = true;
+        settings["Settings"]["ResWidth"] = 1280;
+        settings["Settings"]["ResHeight"] = 720;
+        settings["Settings"]["Fullscreen"] = false;
+        settings["Settings"]["VSync"] = false;
+        settings["Settings"]["CapFps"] = false;
+        settings["Settings"]["Debug"] = false;
+        settings["Settings"]["ThreadedAssetLoader"] = false;
+        JsonFile::Save("Assets/Settings/Settings.json", settings, "bench_frame", "PrepareFolder");
+        return true;
+    }
+
+    // Dezira's scripted keys: runs right and left along the deck, jumps and flies now and
+    // then, and swings her wrench.
+    void ScriptKeys(int frame)
+    {
+        const int phase = frame % 240;
+        const auto hold = [](SDL_Keycode key, bool down) {
+            KeyState& state = KeyboardStates[key];
+            state = down ? (state == KeyStates::Up || state == KeyStates::Released ? KeyStates::Pressed : KeyStates::Held)
+                         : (state == KeyStates::Pressed || state == KeyStates::Held ? KeyStates::Released : KeyStates::Up);
+        };
+        hold(SDLK_d, phase < 80);
+        hold(SDLK_a, phase >= 120 && phase < 200);
+        hold(SDLK_w, phase >= 40 && phase < 90);
+        hold(SDLK_SPACE, phase == 100 || phase == 210);
+    }
+}
+
+int main(int argc, char** argv)
+{
+    const std::string level = argc > 1 ? argv[1] : "Lvl01";
+    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1200;
+    const std::filesystem::path source = DORVEL_SOURCE_DIR;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("dorvel_bench_frame_" + std::to_string(getpid()));
+    if (!PrepareFolder(source, folder, level))
+        return 1;
+
+    GameState* state = Dorvelhaven::StartUp();
+    if (!state)
+    {
+        std::fprintf(stderr, "start-up failed (is DISPLAY set?)\n");
+        return 1;
+    }
+    MainLoop loop(state, Dorvelhaven::LevelServices());
+
+    Figures update, collisions, draw, cpu, whole;
+    for (int frame = 0; frame < WarmUpFrames + frames; ++frame)
+    {
+        const Clock::time_point start = Clock::now();
+        state->HandleInput();
+        ScriptKeys(frame);
+        DeltaTime = FrameSeconds;
+
+        const Clock::time_point updateStart = Clock::now();
+        Manager::Refresh(World);
+        Manager::UpdateWorldTransforms();
+        Manager::UpdateObjects(World);
+        UpdateVoices();
+        const Clock::time_point collisionStart = Clock::now();
+        CollisionSystem::UpdateCollisions();
+        const Clock::time_point drawStart = Clock::now();
+        GraphicSys::Render();
+        const Clock::time_point drawEnd = Clock::now();
+        GraphicSys::SwapBuffers();
+        glFinish();
+        LevelTime += DeltaTime;
+        if (GameObject* player = Manager::FindObject("Player"))
+            ShipDistance += GameHooks::ShipFrameTravel(*player);
+        const Clock::time_point end = Clock::now();
+
+        if (frame < WarmUpFrames)
+            continue;
+        update.Add(Milliseconds(updateStart, collisionStart));
+        collisions.Add(Milliseconds(collisionStart, drawStart));
+        draw.Add(Milliseconds(drawStart, drawEnd));
+        cpu.Add(Milliseconds(updateStart, drawEnd));
+        whole.Add(Milliseconds(start, end));
+    }
+
+    std::printf("frame of \"%s\", %d frames at %.4f s after %d warm-up frames, %zu objects:\n", level.c_str(),
+                frames, FrameSeconds, WarmUpFrames, [] {
+                    std::vector<GameObject*> objects;
+                    Manager::CollectObjects(objects);
+                    return objects.size();
+                }());
+    std::printf("  %-24s %9s %9s %9s %9s\n", "ms per frame", "mean", "median", "p95", "max");
+    const auto row = [](const char* name, Figures& figures) {
+        std::printf("  %-24s %9.3f %9.3f %9.3f %9.3f\n", name, figures.Mean(), figures.Percentile(0.5),
+                    figures.Percentile(0.95), figures.Percentile(1.0));
+    };
+    row("update", update);
+    row("collisions", collisions);
+    row("draw submission", draw);
+    row("CPU (the three)", cpu);
+    row("whole frame (with swap)", whole);
+    std::printf("  goal: CPU under 2 ms per frame (median %.3f ms: %s)\n", cpu.Percentile(0.5),
+                cpu.Percentile(0.5) < 2.0 ? "met" : "missed");
+
+    Dorvelhaven::ShutDown(loop);
+    std::filesystem::current_path(source);
+    std::filesystem::remove_all(folder);
+    return 0;
+}

@@ -1,0 +1,200 @@
+// The ship rig: the steam boat "Ship" with its decks and hold, and Dezira ("Player") with
+// her jetpack, her attack and the ship controller she carries. Every tuning value of the
+// player and the ship lives here, once.
+//
+// Layout (world units, the ship's origin at ShipPosition): the gameplay scripts fix the
+// hold as x -8 to 12 and the ship's y - 8 to its y (the camera's "inside" box), the wheel
+// at x -6 and the cannon at x 8 on the upper deck, where Dezira stands 3 above the ship's
+// origin. So the hold floor lies 7 below the origin, the upper deck 1.8 above it. At the
+// bow the deck stops short of the stem: an opening to drop into the hold and to fly out.
+#include "rigs/Rigs.h"
+
+#include "LevelDraft.h"
+
+#include "game/levels/SpawningLogic.h"
+#include "game/ship/JetPack.h"
+#include "game/ship/PlayerAttack.h"
+#include "game/ship/PlayerMovement.h"
+#include "game/ship/StationInterface.h"
+#include "graphics/GraphicSys.h"
+#include "graphics/SpriteAnimation.h"
+#include "graphics/SpriteComponent.h"
+#include "physics/BoxCollider.h"
+#include "physics/RigidBody.h"
+
+namespace
+{
+    const glm::vec2 ShipPosition{0.0f, 2.0f};
+
+    // ---- the ship ----
+    constexpr float ShipNormalSpeed = 5.0f;     // units per second the world scrolls by
+    constexpr float BleedMagnifier = 0.25f;     // life lost per second while the engine is broken
+
+    // ---- Dezira ----
+    constexpr float DeziraSize = 2.4f;          // the sprite's cell, world units (she is about 2 tall)
+    const glm::vec2 DeziraCollider{0.36f, 0.78f};   // of her cell: her body, feet on the cell's bottom margin
+    const glm::vec2 DeziraColliderOffset{0.0f, -0.05f};
+    constexpr float RunSpeed = 7.0f;            // run and air speed
+    constexpr float JumpVelocity = 12.0f;       // added upwards when a jump starts
+    constexpr float Gravity = -40.0f;
+    constexpr float RespawnBelow = 12.0f;       // this far below the ship (in the sea) for 3 s: back on board
+    constexpr float StunTime = 1.5f;
+    constexpr float InvincibleTime = 2.0f;
+    constexpr float JetThrust = 60.0f;          // upward acceleration while jump is held in flight
+    constexpr float JetSpeedLimit = 7.0f;       // thrust adds nothing above this rising speed
+    constexpr float JetFuel = 1.5f;             // seconds of thrust per landing
+    constexpr float AttackTime = 0.3f;          // wind-up plus hit: the swing animation's length
+    constexpr float AttackRecoil = 0.25f;
+    constexpr float AttackLunge = 9.0f;         // her speed during the hit phase
+    constexpr float AttackShakeTime = 0.2f;
+    constexpr float AttackShakeMagnitude = 1.5f;
+
+    const char* const DeziraSheet = "Assets/Sprites/Dezira/Dezira.png";
+    const char* const DeziraSheetMeta = "Assets/Sprites/Dezira/meta_Dezira.json";
+    const char* const DeziraAnimations[] = {"a_dezira_idle",  "DeziraRun",        "a_dezira_repairing",
+                                            "a_dezira_fly",   "a_dezira_landing", "a_dezira_attack",
+                                            "a_dezira_jump_attack", "a_dezira_death", "a_dezira_pose"};
+    const char* const DeziraSounds[] = {"player_attack", "sfx_dezira_dead", "PopConfetti", "sfx_kamikaze_explosion"};
+
+    const char* const Rect = "Assets/Sprites/WhiteRect.png";
+    const char* const Disc = "Assets/Sprites/WhiteCircle.png";
+    const Color Planks(0.72f, 0.53f, 0.33f);
+    const Color Timber(0.50f, 0.32f, 0.19f);
+    const Color DarkTimber(0.27f, 0.17f, 0.11f);
+    const Color Hull(0.36f, 0.22f, 0.14f);
+    const Color Stripe(0.70f, 0.16f, 0.12f);
+    const Color Brass(0.86f, 0.68f, 0.30f);
+    const Color Funnel(0.55f, 0.12f, 0.10f);
+    const Color Soot(0.12f, 0.10f, 0.10f);
+    const Color Lamp(1.0f, 0.86f, 0.45f);
+    const Color Sail(0.94f, 0.90f, 0.80f);
+
+    // A shape of the ship drawn with a plain tinted rectangle (or disc), its centre and size
+    // in the ship's frame.
+    GameObject* Shape(LevelDraft& level, GameObject* ship, const std::string& name, glm::vec2 centre, glm::vec2 size,
+                      const Color& tint, float z, float degrees = 0.0f, const char* image = Rect)
+    {
+        GameObject* shape = level.Object(ship, name, centre, size, degrees);
+        level.Sprite(shape, image, "Ship", z, tint);
+        return shape;
+    }
+
+    // A solid piece of the ship: the object's scale is its box, as the landing test reads it.
+    GameObject* Solid(LevelDraft& level, GameObject* ship, const std::string& name, glm::vec2 centre, glm::vec2 size,
+                      const Color& tint, bool platform)
+    {
+        GameObject* solid = Shape(level, ship, name, centre, size, tint, 3.0f);
+        level.Box(solid, "platform");
+        if (platform)
+            level.Tag(solid, "Platform");
+        return solid;
+    }
+
+    void AddHull(LevelDraft& level, GameObject* ship)
+    {
+        // The hold seen in cut-away: its back wall, portholes, the keel below the floor.
+        Shape(level, ship, "HoldWall", {0.0f, -2.8f}, {23.0f, 8.4f}, DarkTimber, 8.0f);
+        for (int i = 0; i < 5; ++i)
+            Shape(level, ship, "Porthole" + std::to_string(i), {-8.0f + 4.0f * i, -1.2f}, {0.9f, 0.9f}, Brass, 7.5f,
+                  0.0f, Disc);
+        Shape(level, ship, "Keel", {0.0f, -8.7f}, {24.0f, 2.8f}, Hull, 4.0f);
+        Shape(level, ship, "Waterline", {0.0f, -9.3f}, {24.0f, 0.5f}, Stripe, 3.5f);
+        Shape(level, ship, "Bow", {12.6f, -4.6f}, {2.2f, 11.0f}, Hull, 4.5f, -14.0f);
+        Shape(level, ship, "Stern", {-12.7f, -4.0f}, {1.6f, 11.0f}, Hull, 4.5f, 8.0f);
+        Shape(level, ship, "Rail", {0.0f, 2.45f}, {24.0f, 0.12f}, Brass, 6.0f);
+
+        // Superstructure on the upper deck, behind Dezira.
+        Shape(level, ship, "Cabin", {-9.0f, 3.6f}, {5.0f, 3.6f}, Timber, 7.0f);
+        Shape(level, ship, "CabinRoof", {-9.0f, 5.5f}, {5.6f, 0.4f}, DarkTimber, 6.9f);
+        Shape(level, ship, "CabinWindow", {-9.0f, 3.9f}, {1.2f, 1.0f}, Lamp, 6.8f);
+        Shape(level, ship, "Funnel", {3.5f, 4.8f}, {1.6f, 6.0f}, Funnel, 7.2f);
+        Shape(level, ship, "FunnelTop", {3.5f, 7.9f}, {1.9f, 0.5f}, Soot, 7.1f);
+        Shape(level, ship, "Mast", {9.5f, 6.0f}, {0.3f, 8.4f}, Timber, 7.3f);
+        Shape(level, ship, "Sail", {10.8f, 6.6f}, {2.4f, 4.0f}, Sail, 7.4f);
+        Shape(level, ship, "Pennant", {10.2f, 10.0f}, {1.2f, 0.5f}, Stripe, 7.4f);
+
+        // Where Dezira stands: the upper deck, the hold's floor and a shelf, and the end
+        // walls of the hold.
+        Solid(level, ship, "UpperDeck", {-1.0f, 1.5f}, {22.0f, 0.6f}, Planks, true);
+        Solid(level, ship, "HoldFloor", {0.0f, -7.3f}, {23.0f, 0.6f}, Planks, true);
+        Solid(level, ship, "HoldShelf", {-8.75f, -2.9f}, {5.5f, 0.4f}, Planks, true);
+        Solid(level, ship, "SternWall", {-12.25f, -2.85f}, {0.5f, 9.3f}, Timber, false);
+        Solid(level, ship, "BowWall", {12.25f, -2.85f}, {0.5f, 9.3f}, Timber, false);
+
+        // The hit flash: shown by the mines and rocks, hidden by the ship controller.
+        GameObject* outline = Shape(level, ship, "Outline", {0.0f, -3.0f}, {25.0f, 13.0f},
+                                    Color(1.0f, 0.3f, 0.2f, 0.35f), 2.0f);
+        outline->GetComponent<SpriteComponent>()->mVisible = false;
+    }
+
+    void AddDezira(LevelDraft& level)
+    {
+        const glm::vec2 start{ShipPosition.x - 3.0f, ShipPosition.y + 3.0f};
+        GameObject* player = level.Object(nullptr, "Player", start, {DeziraSize, DeziraSize});
+
+        level.UseTexture(DeziraSheet, DeziraSheetMeta);
+        SpriteComponent& sprite = level.SpriteRect(player, "dezira_idle_0", "Characters", 1.0f);
+        sprite.mFlip = false;
+        SpriteAnimation& animation = level.Add<SpriteAnimation>(player);
+        animation.mAnimationName = "a_dezira_idle";
+        animation.mbAnimLoop = true;
+        animation.mbAnimPingPong = false;
+        animation.mbAnimPlaying = true;
+        // The level's asset list is written with the animations it names, from the loaded ones.
+        for (const char* name : DeziraAnimations)
+        {
+            if (GraphicSys::mAnimations.count(name) == 0)
+                GraphicSys::LoadAnimation(std::string(DORVEL_SOURCE_DIR) + "/Assets/Animations/" + name + ".json");
+            level.UseAnimation(name);
+        }
+        for (const char* sound : DeziraSounds)
+            level.UseSound(sound);
+
+        RigidBody& body = level.Add<RigidBody>(player);
+        body.mIsStatic = false;
+        body.mHasGrav = true;
+        body.mGravity = glm::vec3(0.0f, Gravity, 0.0f);
+        body.mDrag = 0.99f;
+        level.Box(player, "player", false, DeziraCollider, DeziraColliderOffset);
+
+        PlayerMovement& movement = level.Add<PlayerMovement>(player);
+        movement.mMoveNormalSpeed = RunSpeed;
+        movement.mMoveRockSpeed = RunSpeed;
+        movement.mMoveAttackSpeed = RunSpeed;
+        movement.mJumpVel = JumpVelocity;
+        movement.mDownRespawn = RespawnBelow;
+        movement.mStunTime = StunTime;
+        movement.mInvincibleTime = InvincibleTime;
+
+        StationInterface& ship = level.Add<StationInterface>(player);
+        ship.mShipNormalSpeed = ShipNormalSpeed;
+        ship.mBleedMagnifier = BleedMagnifier;
+
+        JetPack& jetpack = level.Add<JetPack>(player);
+        jetpack.mFlySpeed = JetThrust;
+        jetpack.mFlySpeedLimit = JetSpeedLimit;
+        jetpack.mFlyTime = JetFuel;
+
+        GameObject* attack = level.Object(player, "Attack", {0.58f, 0.0f}, {0.6f, 0.5f});
+        SpriteComponent& slash = level.Sprite(attack, "Assets/Sprites/Dezira/Slash.png", "Characters", 0.5f);
+        slash.mFlip = false;
+        slash.mVisible = false;
+        level.Box(attack, "player", true);
+        PlayerAttack& hit = level.Add<PlayerAttack>(attack);
+        hit.mAttackTime = AttackTime;
+        hit.mRecoilTime = AttackRecoil;
+        hit.mDashSpeed = AttackLunge;
+        hit.mShakeTime = AttackShakeTime;
+        hit.mShakeMagnitude = AttackShakeMagnitude;
+    }
+}
+
+GameObject* AddShipRig(LevelDraft& level)
+{
+    GameObject* ship = level.Object(nullptr, "Ship", ShipPosition);
+    AddHull(level, ship);
+    AddDezira(level);
+    GameObject* spawner = level.Object(nullptr, "Spawner");
+    level.Add<SpawningLogic>(spawner);
+    return ship;
+}
