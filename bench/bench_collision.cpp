@@ -1,6 +1,9 @@
-// The collision pass (with the rigid-body steps of the same frame) over 250, 1,000 and
-// 4,000 colliders in four groups, and beside it Box2D stepping the same shapes with the
-// same group filtering. Prints the time per pass, how it grows, and the ratio to Box2D.
+// The collision pass (with the rigid-body steps of the same frame) over 250 to 16,000
+// colliders in four groups, most of them static, and beside it Box2D stepping the same
+// shapes with the same group filtering. Box2D is held to the work our pass does: one
+// velocity and one position iteration, no continuous collision, no sleeping; its default
+// solver (8 and 3 iterations) is shown beside for reference. Prints the time per pass,
+// how it grows, and the ratio to Box2D.
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -18,6 +21,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -45,8 +50,11 @@ namespace
         float vx, vy;
     };
 
+    // One collider in five moves, as in a level: platforms, walls and props stand still.
+    constexpr int kMovingEvery = 5;
+
     // Scattered over the level's draw limits at a fixed density (about a quarter of the
-    // area covered), half of them moving slowly.
+    // area covered), one in kMovingEvery moving slowly.
     std::vector<ShapeSpec> MakeScene(int count)
     {
         std::mt19937 random(1234u + static_cast<unsigned>(count));
@@ -65,7 +73,7 @@ namespace
             s.height = 0.5f + unit(random);
             s.angle = s.kind == Kind::Turned ? unit(random) * 3.14159f : 0.0f;
             s.group = i % kGroups;
-            s.dynamic = (i % 2) == 0;
+            s.dynamic = (i % kMovingEvery) == 0;
             s.vx = s.dynamic ? unit(random) - 0.5f : 0.0f;
             s.vy = s.dynamic ? unit(random) - 0.5f : 0.0f;
             scene.push_back(s);
@@ -172,9 +180,20 @@ namespace
     }
 
 #ifdef DORVEL_WITH_BOX2D
-    double RunBox2D(const std::vector<ShapeSpec>& scene, int32& contacts)
+    struct Solver
+    {
+        int velocityIterations, positionIterations;
+        bool continuous, sleeping;
+    };
+    // The work of our pass: one push and one impulse per touching pair, nothing between frames.
+    constexpr Solver kSameWork{1, 1, false, false};
+    constexpr Solver kDefaultSolver{8, 3, true, true};
+
+    double RunBox2D(const std::vector<ShapeSpec>& scene, const Solver& solver, int32& contacts)
     {
         b2World world(b2Vec2(0.0f, 0.0f));
+        world.SetContinuousPhysics(solver.continuous);
+        world.SetAllowSleeping(solver.sleeping);
         for (const ShapeSpec& s : scene)
         {
             b2BodyDef def;
@@ -210,13 +229,13 @@ namespace
             body->CreateFixture(&fixture);
         }
         for (int i = 0; i < kWarmUp; ++i)
-            world.Step(kStep, 8, 3);
+            world.Step(kStep, solver.velocityIterations, solver.positionIterations);
         double perStep = 1e9;
         for (int round = 0; round < kRounds; ++round)
         {
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < kPassesPerRound; ++i)
-                world.Step(kStep, 8, 3);
+                world.Step(kStep, solver.velocityIterations, solver.positionIterations);
             perStep = std::min(perStep, Milliseconds(std::chrono::steady_clock::now() - start) / kPassesPerRound);
         }
         contacts = world.GetContactCount();
@@ -225,40 +244,65 @@ namespace
 #endif
 }
 
-int main()
+int main(int argc, char** argv)
 {
-    // The benchmark's own figures only; the engine's log lines would drown them.
-    Log::SetSink([](const std::string&) {});
-    std::printf("collision pass, %d groups; per size %d warm-up passes, then the fastest of %d rounds of %d\n",
-                kGroups, kWarmUp, kRounds, kPassesPerRound);
-    std::printf("ours: the collision pass alone, and the frame (rigid-body steps plus the pass) that\n"
-                "Box2D's step corresponds to; ratio = our frame / Box2D step\n");
-    std::printf("%9s %13s %13s %8s %14s %8s %7s\n", "colliders", "pass ms", "frame ms", "growth", "Box2D ms",
-                "growth", "ratio");
-    double previousOurs = 0.0, previousBox2D = 0.0;
-    for (int count : {250, 1000, 4000})
+    // Sizes may be given on the command line (for a profiler run of one size).
+    std::vector<int> sizes = {250, 1000, 4000, 16000};
+    if (argc > 1)
+    {
+        sizes.clear();
+        for (int i = 1; i < argc; ++i)
+            sizes.push_back(std::atoi(argv[i]));
+    }
+    std::printf("collision pass, %d groups, one collider in %d moving; per size %d warm-up passes, then the\n"
+                "fastest of %d rounds of %d\n",
+                kGroups, kMovingEvery, kWarmUp, kRounds, kPassesPerRound);
+    std::printf("ours: the collision pass alone, and the frame (rigid-body steps plus the pass) that Box2D's\n"
+                "step corresponds to; Box2D at the same work (1 velocity and 1 position iteration, no\n"
+                "continuous collision, no sleeping) and with its default solver; ratio = our frame / Box2D\n"
+                "at the same work; growth per 4 times the colliders beside n log n's\n");
+    std::printf("%9s %10s %10s %7s %7s %11s %7s %11s %7s\n", "colliders", "pass ms", "frame ms", "growth",
+                "nlogn", "Box2D ms", "ratio", "default ms", "ratio");
+    double previousOurs = 0.0;
+    int previousCount = 0;
+    bool ratiosMet = true, growthMet = true;
+    int ratiosMeasured = 0;
+    for (int count : sizes)
     {
         const std::vector<ShapeSpec> scene = MakeScene(count);
         std::size_t ourContacts = 0;
         const OurTimes times = RunOurs(scene, ourContacts);
         const double ours = times.frame;
-        double box2d = 0.0;
-#ifdef DORVEL_WITH_BOX2D
+        double box2d = 0.0, box2dDefault = 0.0;
         int32 boxContacts = 0;
-        box2d = RunBox2D(scene, boxContacts);
-#endif
-        const double oursGrowth = previousOurs > 0.0 ? ours / previousOurs : 0.0;
-        const double box2dGrowth = previousBox2D > 0.0 ? box2d / previousBox2D : 0.0;
-        std::printf("%9d %13.4f %13.4f %8.2f %14.4f %8.2f %7.3f\n", count, times.pass, ours, oursGrowth, box2d,
-                    box2dGrowth, box2d > 0.0 ? ours / box2d : 0.0);
-        std::printf("         (touching pairs: ours %zu", ourContacts);
 #ifdef DORVEL_WITH_BOX2D
-        std::printf(", Box2D contacts incl. AABB-only %d", boxContacts);
+        box2d = RunBox2D(scene, kSameWork, boxContacts);
+        int32 defaultContacts = 0;
+        box2dDefault = RunBox2D(scene, kDefaultSolver, defaultContacts);
 #endif
-        std::printf(")\n");
+        const double growth = previousOurs > 0.0 ? ours / previousOurs : 0.0;
+        const double nLogN = previousCount > 0
+                                 ? (count * std::log(static_cast<double>(count))) /
+                                       (previousCount * std::log(static_cast<double>(previousCount)))
+                                 : 0.0;
+        const double ratio = box2d > 0.0 ? ours / box2d : 0.0;
+        std::printf("%9d %10.4f %10.4f %7.2f %7.2f %11.4f %7.3f %11.4f %7.3f\n", count, times.pass, ours, growth,
+                    nLogN, box2d, ratio, box2dDefault, box2dDefault > 0.0 ? ours / box2dDefault : 0.0);
+        std::printf("          (touching pairs: ours %zu, Box2D contacts incl. AABB-only %d)\n", ourContacts,
+                    static_cast<int>(boxContacts));
+        if (count == 1000 || count == 4000)
+        {
+            ++ratiosMeasured;
+            if (!(ratio > 0.0 && ratio <= 0.5))
+                ratiosMet = false;
+        }
+        if (previousOurs > 0.0 && growth > nLogN)
+            growthMet = false;
         previousOurs = ours;
-        previousBox2D = box2d;
+        previousCount = count;
     }
-    std::printf("goal: ours at most half of Box2D's time at 1000 colliders (ratio <= 0.5)\n");
+    std::printf("goal: ratio <= 0.5 at 1000 and 4000 colliders: %s\n",
+                ratiosMeasured == 0 ? "not measured" : ratiosMet ? "met" : "NOT met");
+    std::printf("goal: growth no faster than n log n: %s\n", growthMet ? "met" : "NOT met");
     return 0;
 }

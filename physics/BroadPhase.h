@@ -49,19 +49,39 @@ namespace PassBounds
 
 using IndexPair = std::pair<uint32_t, uint32_t>;
 
-// A collider's bounds with its index in its list, as the sweep sorts them.
+// The level is cut into horizontal bands of one height, and the sweep runs along x within
+// each band, so that a box meets only the boxes near it in both directions however tall
+// the level is. A box reaching into several bands has an entry in each.
+//
+// A collider's bounds with its index in its list and one band it reaches into, as the
+// sweep sorts them: by band, then by left edge.
 struct SweepEntry
 {
     Bounds bounds;
     uint32_t index;
+    int32_t band;
+    bool firstBand;   // the lowest band the box reaches into
 };
 
+// The first and last band a box reaches into.
+struct BandSpan
+{
+    int32_t first = 1, last = 0;
+    bool operator==(const BandSpan&) const = default;
+};
+
+// A new level: the band height is chosen again from the first colliders swept.
+void ResetSweepBands();
+
 // What the sweep remembers of one list between calls: the list as it was and the order of
-// its entries by left edge, so that sorting the same list again starts almost in order.
+// its entries, so that sorting the same list again starts almost in order (most colliders
+// of a level stand still).
 struct SweepOrder
 {
     std::vector<ColliderComponent*> list;   // compared by address only, never followed
-    std::vector<uint32_t> order;
+    float bandHeight = 0.0f;                // the band height the entries were sorted with
+    std::vector<SweepEntry> entries;        // as sorted last
+    std::vector<BandSpan> spans;            // by index, as of the entries
     // Within one pass: the bounds by index as of the pass stamp boundsStamp, and the
     // indices whose colliders have moved since (see PassBounds::NoteMoved).
     std::vector<Bounds> bounds;
@@ -107,10 +127,25 @@ private:
     const std::vector<ColliderComponent*>* mFirst = nullptr;
     const std::vector<ColliderComponent*>* mSecond = nullptr;
     bool mSameList = false;
-    std::vector<SweepEntry> mSortedFirst, mSortedSecond;   // as sorted at Build
+    // The lists' entries as sorted at Build: the memories' own, or the queue's.
+    const std::vector<SweepEntry>* mSortedFirst = nullptr;
+    const std::vector<SweepEntry>* mSortedSecond = nullptr;
+    std::vector<SweepEntry> mOwnSortedFirst, mOwnSortedSecond;
     std::vector<Bounds> mBoundsFirst, mBoundsSecond;       // current, by index
     std::vector<uint8_t> mMovedFirst, mMovedSecond;        // bounds changed since Build
-    std::vector<uint32_t> mMovedListFirst, mMovedListSecond;
+    // The colliders whose bounds changed since Build, by the bands they reached into then
+    // (bands beyond those of the sorted entries count in the outermost ones).
+    struct MovedByBand
+    {
+        int32_t lowest = 0;
+        std::size_t bandCount = 1;
+        std::vector<std::vector<uint32_t>> bands;
+        std::vector<std::size_t> used;
+        void Reset(const std::vector<SweepEntry>& sorted);
+        std::size_t Bucket(int32_t band) const;
+        void Add(uint32_t index, BandSpan span);
+    };
+    MovedByBand mMovedByBandFirst, mMovedByBandSecond;
     float mWidestFirst = 0.0f, mWidestSecond = 0.0f;       // widest bounds at Build
     std::vector<IndexPair> mPairs;
     std::size_t mNext = 0;

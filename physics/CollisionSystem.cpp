@@ -28,7 +28,7 @@ namespace CollisionSystem
     std::vector<std::set<uint8_t>> CollisionTable;
     std::vector<std::vector<ColliderComponent*>> GroupColliders;
     std::vector<ColliderComponent*> AllColliders;
-    std::set<CollisionPair> PreviousContacts;
+    ContactSet PreviousContacts;
     int CollisionIterations = 0;
 }
 
@@ -37,7 +37,7 @@ namespace
     using namespace CollisionSystem;
 
     // The pairs touching in the running pass; becomes PreviousContacts at its end.
-    std::set<CollisionPair> CurrentContacts;
+    ContactSet CurrentContacts;
     // Colliders destroyed while a pass runs, still to be taken out of its list copies.
     std::vector<ColliderComponent*> DestroyedDuringPass;
     bool PassRunning = false;
@@ -54,11 +54,13 @@ namespace
     bool HandlersRan = false;
     std::vector<const Transform2D*> MovedTransforms;
 
-    // Delivers an event; notes when a script is there to hear it.
+    // Delivers an event to the scripts of both colliders; without any there is no one to
+    // hear it, and nothing is done.
     void Deliver(const EventSystem::CollisionEvent& event)
     {
-        if (!event.mReceiver->mScripts.empty() || !event.mOther->mScripts.empty())
-            HandlersRan = true;
+        if (event.mReceiver->mScripts.empty() && event.mOther->mScripts.empty())
+            return;
+        HandlersRan = true;
         trigger_event(event);
     }
 
@@ -273,17 +275,6 @@ namespace
         ProcessLists(first, second, false, &SweepOrders[i], &SweepOrders[j]);
     }
 
-    void ForgetContactsOf(std::set<CollisionPair>& contacts, const ColliderComponent* collider)
-    {
-        for (auto it = contacts.begin(); it != contacts.end();)
-        {
-            if (it->first == collider || it->second == collider)
-                it = contacts.erase(it);
-            else
-                ++it;
-        }
-    }
-
     // One row of a table file: the integer values of its members, each naming a group.
     std::set<uint8_t> ReadRow(const std::string& path, const std::string& rowName, const Json::Value& row,
                               std::size_t groupCount)
@@ -337,8 +328,9 @@ namespace CollisionSystem
         DestroyedDuringPass.clear();
         HadContact.clear();
         PreviousSlotPairs.clear();
-        for (const CollisionPair& pair : PreviousContacts)
+        PreviousContacts.ForEach([](const CollisionPair& pair) {
             PreviousSlotPairs.emplace_back(PassSlotOf(pair.first), PassSlotOf(pair.second));
+        });
         PassRunning = true;
         PassBounds::Begin();
         // Kept from pass to pass to spare its allocation (main thread only).
@@ -358,7 +350,7 @@ namespace CollisionSystem
             if (collider != nullptr)
                 collider->mPassSlot = ColliderComponent::NoPassSlot;
         }
-        PreviousContacts = std::move(CurrentContacts);
+        std::swap(PreviousContacts, CurrentContacts);
         CurrentContacts.clear();
     }
 
@@ -508,6 +500,7 @@ namespace CollisionSystem
         PreviousContacts.clear();
         CurrentContacts.clear();
         SweepOrders.clear();
+        ResetSweepBands();
     }
 
     int FindGroup(const std::string& name)
@@ -543,8 +536,8 @@ namespace CollisionSystem
         AllColliders.erase(std::remove(AllColliders.begin(), AllColliders.end(), collider), AllColliders.end());
         for (std::vector<ColliderComponent*>& list : GroupColliders)
             list.erase(std::remove(list.begin(), list.end(), collider), list.end());
-        ForgetContactsOf(PreviousContacts, collider);
-        ForgetContactsOf(CurrentContacts, collider);
+        PreviousContacts.EraseWith(collider);
+        CurrentContacts.EraseWith(collider);
         if (PassRunning)
         {
             DestroyedDuringPass.push_back(collider);

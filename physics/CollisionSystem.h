@@ -6,6 +6,8 @@
 //
 // Indices are 8-bit, so a level has at most MaxGroups groups; loops over groups use full
 // size counters so that a full table cannot make them wrap.
+#include "physics/ContactSet.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -15,19 +17,6 @@
 class ColliderComponent;
 class RigidBody;
 struct ContactManifold;
-
-// Two colliders, the lower address first, so that a pair has one key whatever the order
-// of its test.
-struct CollisionPair
-{
-    CollisionPair(ColliderComponent* a, ColliderComponent* b) : first(a < b ? a : b), second(a < b ? b : a) {}
-    bool operator<(const CollisionPair& other) const
-    {
-        return first != other.first ? first < other.first : second < other.second;
-    }
-    ColliderComponent* first;
-    ColliderComponent* second;
-};
 
 namespace CollisionSystem
 {
@@ -39,7 +28,7 @@ namespace CollisionSystem
     extern std::vector<std::set<uint8_t>> CollisionTable;
     extern std::vector<std::vector<ColliderComponent*>> GroupColliders;
     extern std::vector<ColliderComponent*> AllColliders;
-    extern std::set<CollisionPair> PreviousContacts;
+    extern ContactSet PreviousContacts;
     // How many times each group pair is processed per pass; every level start sets it to 1.
     extern int CollisionIterations;
 

@@ -114,6 +114,52 @@ TEST_F(BroadPhaseTest, RememberedOrderGivesTheSameCandidates)
     EXPECT_EQ(remembered, fresh);
 }
 
+TEST_F(BroadPhaseTest, RememberedOrderHoldsWhenBoxesMoveAcrossBands)
+{
+    // A tall column and a wide spread of boxes of mixed sizes, moved up, down and sideways
+    // by up to several box heights: the remembered entries must give exactly the pairs a
+    // fresh sort gives, and those must be the overlapping pairs.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (const auto& [width, height] : {std::pair{2.0f, 60.0f}, std::pair{40.0f, 8.0f}})
+    {
+        SCOPED_TRACE(width);
+        std::vector<ColliderComponent*> boxes;
+        for (int i = 0; i < 80; ++i)
+        {
+            auto* box = AddCollider<BoxCollider>(MakeObject("box", unit(random) * width, unit(random) * height));
+            box->mSizeMultiplier = {0.3f + 2.0f * unit(random), 0.3f + 4.0f * unit(random)};
+            boxes.push_back(box);
+        }
+        ResetSweepBands();
+        SweepOrder memory;
+        std::vector<IndexPair> remembered, fresh;
+        CandidatePairs(boxes, boxes, true, {}, 0, remembered, &memory);
+        for (int round = 0; round < 3; ++round)
+        {
+            for (ColliderComponent* box : boxes)
+            {
+                const glm::vec3 at = Position(box->mOwnerObj);
+                MoveTo(box->mOwnerObj, at.x + (unit(random) - 0.5f) * 3.0f, at.y + (unit(random) - 0.5f) * 12.0f);
+            }
+            CandidatePairs(boxes, boxes, true, {}, 0, remembered, &memory);
+            CandidatePairs(boxes, boxes, true, {}, 0, fresh);
+            EXPECT_EQ(remembered, fresh);
+            std::vector<IndexPair> overlapping;
+            for (uint32_t x = 0; x < boxes.size(); ++x)
+            {
+                for (uint32_t y = x + 1; y < boxes.size(); ++y)
+                {
+                    const Bounds a = ColliderBounds(boxes[x]), b = ColliderBounds(boxes[y]);
+                    if (a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY)
+                        overlapping.emplace_back(x, y);
+                }
+            }
+            EXPECT_EQ(fresh, overlapping);
+        }
+    }
+}
+
 namespace
 {
     using namespace CollisionSystem;
