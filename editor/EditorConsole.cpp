@@ -6,6 +6,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -67,10 +68,15 @@ EditorConsole::LineKind EditorConsole::KindOf(const std::string& line)
 
 void EditorConsole::Draw(DorvelEditor& editor)
 {
-    // First use: a strip along the bottom, clear of the side panels and the level's middle.
+    // First use: a strip between the side panels, above the FPS graph at the bottom.
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(display.x * 0.25f, display.y * 0.78f), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(display.x * 0.5f, display.y * 0.2f), ImGuiCond_FirstUseEver);
+    constexpr float SidePanels = 290.0f;
+    constexpr float FpsGraphRoom = 190.0f;
+    const float width = std::max(display.x - 2.0f * SidePanels, display.x * 0.4f);
+    const float height = display.y * 0.2f;
+    ImGui::SetNextWindowPos(ImVec2((display.x - width) * 0.5f, std::max(display.y - FpsGraphRoom - height, 0.0f)),
+                            ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(width, height), ImGuiCond_FirstUseEver);
     if (!ImGui::Begin("Console", &editor.mShowConsole))
     {
         editor.RecordWindowRect();
