@@ -133,16 +133,16 @@ bool LevelGenerator::GenerateLvl()
         ReportGeneration(refusal);
         return false;
     }
-    if (World == nullptr)
+    // Archetypes are made at the camera's place; without one every sample would fail alike.
+    if (World == nullptr || Manager::FindObject("Camera") == nullptr)
     {
-        ReportGeneration("no level is loaded, nothing generated");
+        ReportGeneration("the level has no object \"Camera\", nothing generated");
         return false;
     }
     GameObject* obstaclesParent = FindOrAddParent(ObstaclesParent);
     GameObject* markersParent = FindOrAddParent(MarkersParent);
     for (const Sample& sample : Plan(mParameters, obstacles.size(), mLastPoint))
     {
-        // An instantiation that makes nothing (a level without "Camera") has logged why.
         if (GameObject* made = marker->Instantiate(sample.point.x, sample.point.y))
             markersParent->AttachChild(made);
         if (GameObject* made = obstacles[sample.obstacle]->Instantiate(sample.point.x, sample.point.y + sample.height))

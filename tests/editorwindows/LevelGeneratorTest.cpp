@@ -99,6 +99,7 @@ TEST_F(LevelGeneratorTest, DegenerateInputWritesNothingAndSaysWhy)
         {"no sine", [](LevelGenerator::Parameters& p, std::vector<std::string>&) { p.terms = 0; }},
         {"no step", [](LevelGenerator::Parameters& p, std::vector<std::string>&) { p.separationRange = {0.0f, 5.0f}; }},
         {"no period", [](LevelGenerator::Parameters& p, std::vector<std::string>&) { p.periodRange = {0.0f, 0.0f}; }},
+        {"no camera", [](LevelGenerator::Parameters&, std::vector<std::string>&) { sCamera->mName = "Lens"; }},
     };
     for (const Case& c : cases)
     {

@@ -1,15 +1,17 @@
-// The hierarchy's click rules, the inspector's component changes and an import of a picked
-// file, on a running editor (the whole program in edit mode on the "basic" fixture level).
+// The hierarchy's click rules, the inspector's component changes, an import of a picked file
+// and a generated level that plays, on a running editor (the whole program in edit mode on the "basic" fixture level).
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/Manager.h"
 #include "core/Transform2D.h"
+#include "data/Archetype.h"
 #include "data/JsonFile.h"
 #include "data/ResourceManager.h"
 #include "editor/AssetImportWindow.h"
 #include "editor/DorvelEditor.h"
 #include "editor/FileBrowser.h"
 #include "editor/Inspector.h"
+#include "editor/LevelGenerator.h"
 #include "editor/ObjectHierarchy.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/SpriteComponent.h"
@@ -142,4 +144,40 @@ TEST_F(EditorWindowsSession, APickedImageIsImportedWithItsSlashPathAndLoadsAtThe
     ASSERT_TRUE(JsonFile::Save("Assets/Levels/Levels.json", levels, "Test", "Import"));
     ASSERT_TRUE(mHarness.Start());
     EXPECT_EQ(GraphicSys::mTextures.count("Assets\\Sprites\\Picked.png"), 1u);
+}
+
+TEST_F(EditorWindowsSession, TheLevelGeneratorFillsALevelThatThenPlays)
+{
+    // The marker archetype as the game ships it, and an obstacle made from a level object.
+    std::filesystem::create_directories(mHarness.Folder().Path() / "Assets/Archetypes");
+    std::filesystem::copy_file(std::filesystem::path(DORVEL_SOURCE_DIR) / "Assets/Archetypes/debugSprite.json",
+                               mHarness.Folder().Path() / "Assets/Archetypes/debugSprite.json");
+    ResourceManager::Instance()->ImportAssetInLevel("Assets/Archetypes/debugSprite.json", "", AssetCategory::Archetype);
+    ASSERT_NE(FindArchetype("debugSprite"), nullptr);
+    GameObject* rock = mSiblings[0];
+    rock->GetOrAddComponent<Transform2D>();
+    rock->GetOrAddComponent<SpriteComponent>();
+    ASSERT_TRUE(Inspector::MakeArchetype(*rock, "Boulder"));
+
+    const LevelGenerator::Parameters saved = LevelGenerator::mParameters;
+    LevelGenerator::mObstacleNames = {"Boulder"};
+    LevelGenerator::mParameters.maxX = 200.0f;
+    ASSERT_TRUE(LevelGenerator::GenerateLvl());
+    GameObject* obstacles = Manager::FindObject("OBSTACLES");
+    ASSERT_NE(obstacles, nullptr);
+    EXPECT_EQ(obstacles->mChildList.size(), 14u);   // x = 70, 80, ..., 200
+    EXPECT_EQ(Manager::FindObject("DEBUG")->mChildList.size(), 14u);
+
+    // A run starts from the filled level: the markers go, the obstacles stay and play.
+    EditorPlay();
+    mHarness.RunFrames(10);
+    EXPECT_FALSE(EditorMode);
+    EXPECT_TRUE(::Running);
+    EXPECT_EQ(Manager::FindObject("DEBUG"), nullptr);
+    ASSERT_NE(Manager::FindObject("OBSTACLES"), nullptr);
+    EXPECT_EQ(Manager::FindObject("OBSTACLES")->mChildList.size(), 14u);
+
+    LevelGenerator::mParameters = saved;
+    LevelGenerator::mObstacleNames.clear();
+    LevelGenerator::mLastPoint = glm::vec2(0.0f);
 }
