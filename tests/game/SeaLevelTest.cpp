@@ -31,29 +31,46 @@ namespace
         if (const char* folder = std::getenv("DORVEL_SCREENSHOTS"))
             harness.SaveScreenshot(std::string(folder) + "/Lvl01-" + name + ".png");
     }
+
+    // The shipped level list and settings, with "Lvl01" first and the harness's window.
+    void StartSeaLevel(LevelHarness& harness, bool editor)
+    {
+        Json::Value shipped;
+        ASSERT_TRUE(JsonFile::Load("Assets/Settings/Settings.json", shipped, "SeaLevelTest", "Start"));
+        harness.mSettings["ResWidth"] = 960;
+        harness.mSettings["ResHeight"] = 540;
+        harness.mSettings["NoEditor"] = !editor;
+        for (const std::string& key : harness.mSettings.getMemberNames())
+            shipped["Settings"][key] = harness.mSettings[key];
+        harness.mSettings = shipped["Settings"];
+        Json::Value list;
+        ASSERT_TRUE(JsonFile::Load("Assets/Levels/Levels.json", list, "SeaLevelTest", "Start"));
+        int index = -1;
+        for (Json::ArrayIndex i = 0; i < list["Levels"].size(); ++i)
+            if (list["Levels"][i]["Objects"].asString().find("Lvl01.json") != std::string::npos)
+                index = static_cast<int>(i);
+        ASSERT_GE(index, 0);
+        list["FirstLevel"] = index;
+        ASSERT_TRUE(JsonFile::Save("Assets/Levels/Levels.json", list, "SeaLevelTest", "Start"));
+        ASSERT_TRUE(harness.Start());
+    }
+
+    void ExpectNoLogLines(const LogCapture& log)
+    {
+        for (const std::string& line : log.Lines())
+        {
+            // The test program's own station, and the editor's save before it plays.
+            if (line.find("TestStation") == std::string::npos && line.find("Saving Everything") == std::string::npos)
+                ADD_FAILURE() << "log line: " << line;
+        }
+    }
 }
 
 TEST(SeaLevel, TheBoatSailsAndDeziraMovesOnDeck)
 {
     LogCapture log;
     LevelHarness harness(LevelHarness::RepositoryData);
-    Json::Value shipped;
-    ASSERT_TRUE(JsonFile::Load("Assets/Settings/Settings.json", shipped, "SeaLevelTest", "Start"));
-    for (const std::string& key : harness.mSettings.getMemberNames())
-        shipped["Settings"][key] = harness.mSettings[key];
-    harness.mSettings = shipped["Settings"];
-    Json::Value list;
-    ASSERT_TRUE(JsonFile::Load("Assets/Levels/Levels.json", list, "SeaLevelTest", "Start"));
-    int index = -1;
-    for (Json::ArrayIndex i = 0; i < list["Levels"].size(); ++i)
-        if (list["Levels"][i]["Objects"].asString().find("Lvl01.json") != std::string::npos)
-            index = static_cast<int>(i);
-    ASSERT_GE(index, 0);
-    list["FirstLevel"] = index;
-    ASSERT_TRUE(JsonFile::Save("Assets/Levels/Levels.json", list, "SeaLevelTest", "Start"));
-    harness.mSettings["ResWidth"] = 960;
-    harness.mSettings["ResHeight"] = 540;
-    ASSERT_TRUE(harness.Start());
+    StartSeaLevel(harness, false);
 
     harness.RunFrames(60);
     const PlayerMovement* dezira = Manager::FindObject("Player")->GetComponent<PlayerMovement>();
@@ -100,7 +117,40 @@ TEST(SeaLevel, TheBoatSailsAndDeziraMovesOnDeck)
     Shot(harness, "hold");
 
     harness.Stop();
-    for (const std::string& line : log.Lines())
-        if (line.find("TestStation") == std::string::npos)   // the test program's own station
-            ADD_FAILURE() << "log line: " << line;
+    ExpectNoLogLines(log);
+}
+
+TEST(SeaLevel, TheEditorPlaysItAndStopsIt)
+{
+    LogCapture log;
+    LevelHarness harness(LevelHarness::RepositoryData);
+    StartSeaLevel(harness, true);
+    harness.RunFrames(10);
+    ASSERT_TRUE(EditorMode);
+    const glm::vec3 start = WorldPosition("Player");
+    EXPECT_EQ(ShipDistance, 0.0);
+
+    const auto chord = [&harness](SDL_Keycode key) {
+        harness.KeyDown(SDLK_LCTRL);
+        harness.RunFrames(2);
+        harness.KeyDown(key);
+        harness.RunFrames(1);
+        harness.KeyUp(key);
+        harness.KeyUp(SDLK_LCTRL);
+        harness.RunFrames(1);
+    };
+    chord(SDLK_F5);
+    EXPECT_FALSE(EditorMode);
+    harness.KeyDown(SDLK_d);
+    harness.RunFrames(60);
+    harness.KeyUp(SDLK_d);
+    EXPECT_GT(ShipDistance, 3.0);
+    EXPECT_GT(WorldPosition("Player").x, start.x + 3.0f);
+
+    chord(SDLK_F7);
+    harness.RunFrames(2);
+    EXPECT_TRUE(EditorMode);
+    EXPECT_NEAR(WorldPosition("Player").x, start.x, 0.01f);
+    harness.Stop();
+    ExpectNoLogLines(log);
 }

@@ -13,7 +13,7 @@ namespace
 {
     constexpr float StretchStart = 24.0f;
     constexpr float StretchEnd = 640.0f;
-    constexpr float MarkSpacing = 22.0f;
+    constexpr float MarkSpacing = 12.0f;
     constexpr float SeaSurface = -2.0f;
 
     // A buoy or, every fourth mark, a beacon on a post, riding with the world.
@@ -41,15 +41,28 @@ namespace
                          "Sea", 2.7f, Color(0.2f, 0.2f, 0.22f));
         }
     }
+
+
+    // The gameplay camera widens when Dezira flies high: more sky above the scenery's and
+    // more water below it, in the day palette's top sky and front-water colours.
+    void AddViewMargins(LevelDraft& level)
+    {
+        GameObject* margins = level.Object(nullptr, "ViewMargins");
+        level.Sprite(level.Object(margins, "HighSky", {15.0f, 19.0f}, {200.0f, 20.5f}), "Assets/Sprites/WhiteRect.png",
+                     "Sky", 10.5f, Color(0.36f, 0.58f, 0.86f));
+        level.Sprite(level.Object(margins, "DeepWater", {15.0f, -19.0f}, {200.0f, 20.5f}),
+                     "Assets/Sprites/WhiteRect.png", "SeaFront", 1.0f, Color(0.136f, 0.352f, 0.526f));
+    }
 }
 
 DORVEL_LEVEL(8, "Lvl01")
 {
     AddStandardTables(level);
     AddSeaScenery(level, {SkyKind::Day, -30.0f, 60.0f, true});
+    AddViewMargins(level);
     CameraRigOptions camera;
-    camera.position = {3.0f, 0.5f};
-    camera.zoom = 8.5f;
+    camera.position = {4.0f, 0.0f};
+    camera.zoom = 9.0f;
     camera.followShip = true;
     AddCameraRig(level, camera);
     AddShipRig(level);

@@ -18,28 +18,28 @@ namespace
 
     // ---- the gameplay camera of the ship levels ----
     // The view's half height is a mode's multiplier times Dezira's size (2.4): outside the
-    // hold 8.5 (the whole ship, the sky and the sea), in the hold 7.5, at the wheel or the
-    // cannon 8.5 looking ahead, dashing 9.5 far ahead, flaming 9. Targets: x in the world,
-    // y above the ship's origin.
-    constexpr float OutsideMultiplier = 3.542f;
+    // hold 9 (the whole ship with the sea ahead, the sky and the waves), in the hold 7.5, at
+    // the wheel or the cannon 8.5 looking ahead, dashing 9.5 far ahead, flaming 9. Targets:
+    // x in the world, y above the ship's origin.
+    constexpr float OutsideMultiplier = 3.75f;
     constexpr float InsideMultiplier = 3.125f;
     constexpr float DrivingMultiplier = 3.542f;
     constexpr float DashingMultiplier = 3.958f;
     constexpr float FlamingMultiplier = 3.75f;
     constexpr float NoShipMultiplier = 3.542f;
-    const glm::vec2 OutsideOffset{3.0f, -1.5f};
+    const glm::vec2 OutsideOffset{4.0f, -2.0f};
     const glm::vec2 InsideOffset{1.0f, -2.0f};
     const glm::vec2 DrivingOffset{4.0f, -1.5f};
     const glm::vec2 DashingOffset{8.0f, -2.0f};
     const glm::vec2 FlamingOffset{6.0f, -1.5f};
-    // Past x 13 (beyond the bow) or 6 above the ship the view widens by the size multiplier
+    // Past x 13 (beyond the bow) or 4.5 above the ship (a jump off the deck) the view widens by the size multiplier
     // per unit and moves forward by the shift per unit of widening; left of x -14 it moves back.
-    const glm::vec2 PlayerLimit{13.0f, 6.0f};
+    const glm::vec2 PlayerLimit{13.0f, 4.5f};
     constexpr float PlayerLimitLeft = -14.0f;
-    const glm::vec2 SizeMultiplier{0.5f, 0.6f};
+    const glm::vec2 SizeMultiplier{0.5f, 1.1f};
     constexpr float TransMultiplier = 0.6f;
     // Fractions of the remaining distance covered per second.
-    constexpr float ReNormal = 2.5f;
+    constexpr float ReNormal = 4.0f;
     constexpr float ReDash = 5.0f;
     constexpr float ReFlamer = 3.0f;
     constexpr float ReNoShip = 2.0f;
