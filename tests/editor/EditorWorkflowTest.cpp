@@ -5,6 +5,7 @@
 
 #include "core/Transform2D.h"
 #include "data/FileSystem.h"
+#include "graphics/Texture.h"
 #include "level/TestProbe.h"
 
 #include <filesystem>
@@ -113,4 +114,32 @@ TEST(EditorWorkflow, CtrlDragDuplicatesAndTheCornerScalesInProportion)
     const glm::vec3 scale = box->GetComponent<Transform2D>()->mWorldTransform.mScale;
     EXPECT_NEAR(scale.x, 0.4f + 2 * 0.07f * 2, 1e-4f);
     EXPECT_NEAR(scale.y, 0.2f + 2 * 0.07f, 1e-4f);
+}
+
+// Without an object "Camera" the editor has no camera to map the mouse through, and still
+// has its console, toolbar images and every service.
+TEST(EditorWorkflow, ALevelWithoutCameraStillEdits)
+{
+    EditorSession session;
+    ASSERT_TRUE(session.Start());
+    Manager::FindObject("Camera")->mName = "Lens";
+    ASSERT_TRUE(session.Editor().SaveEverything());
+    session.Chord(SDLK_r);
+    DorvelEditor& editor = session.Editor();
+    EXPECT_EQ(editor.mEditorCamera, nullptr);
+    ASSERT_NE(editor.mConsole, nullptr);
+    ASSERT_NE(editor.mSaveTexture, nullptr);
+    EXPECT_NE(editor.mSaveTexture->mTextureId, 0u);
+
+    session.Click(EditorSession::Width / 2, EditorSession::Height / 2);
+    session.Tap(SDLK_3);
+    editor.SelectOnly(Manager::FindObject("Backdrop"));
+    session.Button(true);
+    session.MouseTo(EditorSession::Width / 2 + 40, EditorSession::Height / 2);
+    session.Button(false);
+    session.Chord(SDLK_z);
+    ASSERT_NE(editor.CreateNewObject(nullptr, "Fresh"), nullptr);
+    session.Chord(SDLK_s);
+    session.Frames(3);
+    EXPECT_TRUE(EditorMode);
 }
