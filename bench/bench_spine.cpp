@@ -1,19 +1,32 @@
-// Updates and draws 200 skeletons of 20 bones each and prints the milliseconds one frame
-// of that takes (animation update and pose, vertex building, upload and draw). Without a
-// display it measures the update alone.
+// Updates and draws 200 skeletons of 20 bones each, spread over a 1280 x 720 window through
+// the render layer as a level draws them, and prints the milliseconds one frame of that
+// takes (animation update and pose, then vertex building, upload and draw). The goal is a
+// draw under 5 ms per frame; the same frames drawn with batching off, skeleton by skeleton
+// and run by run, are measured in the same run for comparison. Without a display it
+// measures the update alone.
+//
+// Usage: bench_spine [frames per measurement]   (default 300)
 #include "core/EngineGlobals.h"
+#include "core/Manager.h"
+#include "core/Random.h"
+#include "core/Transform2D.h"
 #include "data/FileSystem.h"
+#include "graphics/Camera.h"
 #include "graphics/GraphicSys.h"
-#include "graphics/Shader.h"
+#include "graphics/RenderLayer.h"
 #include "graphics/SpineAnimation.h"
 #include "graphics/SpineSource.h"
+#include "graphics/SpriteBatch.h"
+#include "platform/Viewport.h"
+#include "platform/WindowManager.h"
 
 #include <GL/glew.h>
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +35,9 @@ namespace
 {
     constexpr int SkeletonCount = 200;
     constexpr int BoneCount = 20;
-    constexpr int Frames = 300;
+    constexpr int Width = 1280;
+    constexpr int Height = 720;
+    constexpr double GoalMs = 5.0;
 
     // A chain of bones, one region per bone on its own slot, every fifth slot additive, and
     // an animation that turns each bone along a bezier and tints its slot.
@@ -58,9 +73,10 @@ namespace
         {
             if (SDL_Init(SDL_INIT_VIDEO) != 0)
                 return false;
-            window = SDL_CreateWindow("bench_spine", 0, 0, 640, 480, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            window = SDL_CreateWindow("bench_spine", 0, 0, Width, Height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
             if (!window || !(context = SDL_GL_CreateContext(window)))
                 return false;
+            SDL_GL_SetSwapInterval(0);
             glewExperimental = GL_TRUE;
             return glewInit() == GLEW_OK;
         }
@@ -73,75 +89,132 @@ namespace
             SDL_Quit();
         }
     };
+
+    struct FrameTime
+    {
+        double update = 0; // ms per frame
+        double draw = 0;   // ms per frame, until the picture is finished
+        double submit = 0; // ms per frame of the draw spent handing work to the GL
+    };
+
+    FrameTime MeasureFrames(const std::vector<SpineAnimation*>& skeletons, bool drawing, int frames)
+    {
+        using Clock = std::chrono::steady_clock;
+        FrameTime time;
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            const auto start = Clock::now();
+            for (SpineAnimation* spine : skeletons)
+                spine->Update();
+            const auto updated = Clock::now();
+            if (drawing)
+            {
+                GraphicSys::Render();
+                time.submit += std::chrono::duration<double, std::milli>(Clock::now() - updated).count();
+                glFinish();
+            }
+            time.update += std::chrono::duration<double, std::milli>(updated - start).count();
+            time.draw += std::chrono::duration<double, std::milli>(Clock::now() - updated).count();
+        }
+        time.update /= frames;
+        time.draw /= frames;
+        time.submit /= frames;
+        return time;
+    }
 }
 
-int main()
+int main(int argc, char** argv)
 {
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_spine";
     std::filesystem::create_directories(folder);
     const std::string data = std::string(DORVEL_SOURCE_DIR) + "/tests/data/spine/";
-    std::filesystem::copy_file(data + "tiny.atlas", folder / "tiny.atlas", std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(data + "tiny.png", folder / "tiny.png", std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(data + "tiny2.png", folder / "tiny2.png", std::filesystem::copy_options::overwrite_existing);
+    for (const char* file : {"tiny.atlas", "tiny.png", "tiny2.png"})
+        std::filesystem::copy_file(data + file, folder / file, std::filesystem::copy_options::overwrite_existing);
     FileSystem::WriteTextAtomically((folder / "chain.json").string(), ChainSkeletonJson());
 
     GLWindow gl;
     const bool drawing = gl.Open();
     std::filesystem::current_path(DORVEL_SOURCE_DIR);
-    std::unique_ptr<Shader> shader;
+    Viewport viewport(0, 0, Width, Height);
+    GameObject* cameraObject = nullptr;
     if (drawing)
     {
-        shader = std::make_unique<Shader>("Assets/Shaders/VertexTransform.vert", "Assets/Shaders/Multiply.frag");
-        glEnable(GL_BLEND);
+        WindowManager::Instance()->SetStoredSize(Width, Height);
+        GraphicSys::InitRenderState();
+        GraphicSys::Init();
+        GraphicSys::AddRenderLayer("Default", "", 0, 0, false, true, false, false, false, Color(1, 1, 1, 1));
+        for (RenderLayer* layer : GraphicSys::mRenderLayers)
+            layer->InitGL();
+        WindowManager::Instance()->GetViewports().push_back(&viewport);
+        cameraObject = Manager::CreateObject("Camera", nullptr);
+        Transform2D* cameraTransform = cameraObject->GetOrAddComponent<Transform2D>();
+        cameraTransform->mLocalTransform.mScale = {5.0f, 5.0f, 1.0f};
+        cameraTransform->UpdateWorldTransform();
+        cameraObject->GetOrAddComponent<Camera>();
     }
     GraphicSys::mSpineSources["chain"] = new SpineSource((folder / "tiny.atlas").string(), (folder / "chain.json").string());
 
-    EditorMode = false;
+    // Every skeleton stays on screen and animated: the editor's mode culls none.
+    EditorMode = true;
     DeltaTime = 1.0f / 60.0f;
-    std::vector<std::unique_ptr<SpineAnimation>> skeletons;
+    Random::Seed(1);
+    std::vector<GameObject*> objects;
+    std::vector<SpineAnimation*> skeletons;
+    const FrameTime empty = MeasureFrames(skeletons, drawing, drawing ? 30 : 1);
     for (int i = 0; i < SkeletonCount; ++i)
     {
-        skeletons.push_back(std::make_unique<SpineAnimation>());
-        skeletons.back()->mNameOfSpine = "chain";
-        skeletons.back()->Init();
-        skeletons.back()->Advance(i * 0.01f);
-        skeletons.back()->mProgram = shader.get();
+        GameObject* object = Manager::CreateObject("Skeleton", nullptr);
+        Transform2D* transform = object->GetOrAddComponent<Transform2D>();
+        transform->mLocalTransform.mPosition = {Random::Unit() * 16.0f - 8.0f, Random::Unit() * 8.0f - 4.0f, 0.0f};
+        transform->UpdateWorldTransform();
+        SpineAnimation* spine = new SpineAnimation();
+        spine->mNameOfSpine = "chain";
+        spine->mRenderLayer = "Default";
+        spine->mZ = float(i);
+        object->AttachComponent(spine);
+        spine->Init();
+        spine->Advance(i * 0.01f);
+        objects.push_back(object);
+        skeletons.push_back(spine);
     }
 
-    using Clock = std::chrono::steady_clock;
-    double updateSeconds = 0, drawSeconds = 0;
-    for (int frame = 0; frame < Frames; ++frame)
-    {
-        const auto start = Clock::now();
-        for (auto& spine : skeletons)
-            spine->Update();
-        const auto updated = Clock::now();
-        if (drawing)
-        {
-            glClear(GL_COLOR_BUFFER_BIT);
-            shader->Use();
-            shader->SetMat4("proj", glm::ortho(-3.2f, 3.2f, -2.4f, 2.4f));
-            for (auto& spine : skeletons)
-                spine->Draw();
-            glFinish();
-        }
-        updateSeconds += std::chrono::duration<double>(updated - start).count();
-        drawSeconds += std::chrono::duration<double>(Clock::now() - updated).count();
-    }
-    std::printf("bench_spine: %d skeletons x %d bones, %d frames\n", SkeletonCount, BoneCount, Frames);
-    std::printf("  update: %.3f ms per frame\n", updateSeconds * 1000.0 / Frames);
+    MeasureFrames(skeletons, drawing, 3);
+    const int runsBefore = SpriteBatch::RunsDrawn;
+    const FrameTime batched = MeasureFrames(skeletons, drawing, frames);
+    const double runsPerFrame = double(SpriteBatch::RunsDrawn - runsBefore) / frames;
+    SpriteBatch::Enabled = false;
+    const FrameTime single = MeasureFrames(skeletons, drawing, drawing ? frames : 1);
+    SpriteBatch::Enabled = true;
+
+    std::printf("bench_spine: %d skeletons x %d bones, %d frames\n", SkeletonCount, BoneCount, frames);
+    std::printf("  update: %.3f ms per frame\n", batched.update);
     if (drawing)
-        std::printf("  draw:   %.3f ms per frame (GL: %s)\n", drawSeconds * 1000.0 / Frames,
+    {
+        std::printf("  draw:   %.3f ms per frame (%.3f of it submitting), %.0f batched draws per frame (goal under %.0f ms): "
+                    "%s (GL: %s)\n",
+                    batched.draw, batched.submit, runsPerFrame, GoalMs, batched.draw < GoalMs ? "met" : "not met",
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        std::printf("  draw skeleton by skeleton, in the same run: %.3f ms per frame\n", single.draw);
+        std::printf("  an empty frame (clear and finish), in the same run: %.3f ms\n", empty.draw);
+    }
     else
         std::printf("  draw:   skipped (no display for a GL context)\n");
-    std::printf("  total:  %.3f ms per frame\n", (updateSeconds + drawSeconds) * 1000.0 / Frames);
+    std::printf("  total:  %.3f ms per frame\n", batched.update + batched.draw);
 
-    skeletons.clear();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        delete *it;
+    delete cameraObject;
     for (auto& [name, source] : GraphicSys::mSpineSources)
         delete source;
     GraphicSys::mSpineSources.clear();
-    shader.reset();
+    if (drawing)
+    {
+        WindowManager::Instance()->GetViewports().clear();
+        GraphicSys::DeleteRenderLayers();
+        GraphicSys::UnloadAll();
+        GraphicSys::ReleaseBuiltIns();
+    }
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -1,18 +1,18 @@
-// How long the renderer takes to draw a frame of many sprites: 5,000 sprites spread over four
-// render layers, one of which draws through its off-screen target and composites it, at
-// 1280 x 720 (run it under Xvfb with the software renderer). It then shows how the frame time
-// grows from 1,250 to 20,000 sprites. The goal is 16 ms or less per frame at 5,000 sprites.
+// How long the renderer takes to draw a frame of many moving sprites: 5,000 sprites over 40
+// images, interleaved in depth, spread over four render layers, one of which draws through
+// its off-screen target and composites it, at 1280 x 720 (run it under Xvfb with the
+// software renderer). Every sprite moves every frame, and the frame time includes moving
+// them. It then shows how the frame time grows from 1,250 to 20,000 sprites. The goal is
+// under 16 ms per frame at 5,000 sprites.
 //
-// Each layer draws from one image, as a level's layers do with their sprite sheets: the
-// software renderer pays dearly for switching textures between draws, far more than for the
-// draws themselves, so the content decides much of the frame time. The front layer shows
-// named rectangles of a sheet, the others whole images. Sprites average about 25 x 20 pixels,
-// so 5,000 of them cover the screen about three times over (the figure is printed).
+// Each sprite takes one of the 40 images at random, so neighbours in depth rarely share an
+// image, as in a level's layers. Sprites average about 25 x 20 pixels, so 5,000 of them
+// cover the screen about three times over (the figure is printed).
 //
-// Runs of sprites that share program, texture and blend state are drawn with one call each;
-// at 5,000 sprites the frame is measured again with that batching off, in the same run, so
-// that the gain can be read under whatever load the machine has at the time. The figure
-// against the goal is the better of two measurements, as the machine is shared.
+// Runs of sprites that share program and blend are drawn with one call each, whatever their
+// images; at 5,000 sprites the frame is measured again with that batching off, in the same
+// run, so that the gain can be read under whatever load the machine has at the time. The
+// figure against the goal is the better of two measurements, as the machine is shared.
 //
 // Usage: bench_sprites [frames per measurement]   (default 40)
 #include "core/EngineGlobals.h"
@@ -30,10 +30,16 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,12 +48,34 @@ namespace
 {
 constexpr int Width = 1280;
 constexpr int Height = 720;
+constexpr int ImageCount = 40;
+constexpr double GoalMs = 16.0;
 const char* const LayerNames[4] = {"Sky", "Sea", "Deck", "Default"};
-// The image of each layer, small images as game sprites use; the front layer's is cut into
-// four named rectangles.
-const char* const LayerImages[4] = {"Assets\\Sprites\\WhiteRect.png", "Assets\\Sprites\\WhiteCircle.png",
-                                    "Assets\\Sprites\\PlayPause\\Play.png", "Assets\\Sprites\\Temp\\PixBoat.png"};
-const char* const SheetCells[4] = {"BoatStern", "BoatBow", "KeelStern", "KeelBow"};
+
+// The images: sizes from 16 to 128 pixels, each its own colour, with soft transparent edges.
+std::vector<std::string> WriteImages(const std::filesystem::path& folder)
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < ImageCount; ++i)
+    {
+        const int width = 16 << (i % 4), height = 16 << ((i / 4) % 4);
+        std::vector<uint8_t> pixels(size_t(width * height * 4));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                uint8_t* pixel = &pixels[size_t((y * width + x) * 4)];
+                const int edge = std::min({x, y, width - 1 - x, height - 1 - y});
+                pixel[0] = uint8_t(40 + i * 5);
+                pixel[1] = uint8_t((x * 255) / width);
+                pixel[2] = uint8_t(255 - i * 6);
+                pixel[3] = uint8_t(std::min(255, 64 + edge * 48));
+            }
+        const std::string path = (folder / ("image" + std::to_string(i) + ".png")).string();
+        stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4);
+        paths.push_back(path);
+    }
+    return paths;
+}
 
 struct GLWindow
 {
@@ -95,7 +123,15 @@ void AddLayers()
 // Pixels covered by all sprites so far, for the overdraw figure (72 pixels per world unit).
 double CoveredPixels = 0.0;
 
-GameObject* AddSprite(int index)
+// A sprite and the way it drifts, in world units per second.
+struct Mover
+{
+    GameObject* object = nullptr;
+    Transform2D* transform = nullptr;
+    glm::vec2 velocity{0.0f};
+};
+
+Mover AddSprite(int index, const std::vector<std::string>& images)
 {
     GameObject* object = Manager::CreateObject("Sprite", nullptr);
     Transform2D* transform = object->GetOrAddComponent<Transform2D>();
@@ -107,32 +143,59 @@ GameObject* AddSprite(int index)
     SpriteComponent* sprite = new SpriteComponent();
     sprite->mRenderLayer = LayerNames[index % 4];
     sprite->mFlip = false;
-    const int layer = index % 4;
-    sprite->mNameOfSprite = layer == 3 ? SheetCells[(index / 4) % 4] : LayerImages[layer];
+    sprite->mNameOfSprite = images[size_t(Random::Unit() * ImageCount) % images.size()];
     sprite->mZ = Random::Unit() * 10.0f;
     // Most sprites keep the white tint, as in the game's levels; every eighth is tinted.
     if (index % 8 == 7)
         sprite->mColor = Color(0.5f + Random::Unit() * 0.5f, 0.5f + Random::Unit() * 0.5f, 1.0f, 0.9f);
     object->AttachComponent(sprite);
     sprite->Init();
-    return object;
+    return Mover{object, transform, {Random::Unit() * 2.0f - 1.0f, Random::Unit() * 2.0f - 1.0f}};
+}
+
+// Moves every sprite one frame along, turning back at the edges of the view.
+void MoveSprites(std::vector<Mover>& movers, float seconds)
+{
+    for (Mover& mover : movers)
+    {
+        Transform2D* transform = mover.transform;
+        glm::vec3& position = transform->mLocalTransform.mPosition;
+        position.x += mover.velocity.x * seconds;
+        position.y += mover.velocity.y * seconds;
+        if (position.x < -8.5f || position.x > 8.5f)
+            mover.velocity.x = -mover.velocity.x;
+        if (position.y < -4.5f || position.y > 4.5f)
+            mover.velocity.y = -mover.velocity.y;
+        transform->mLocalTransform.mOrientation += 0.5f * seconds;
+        transform->UpdateWorldTransform();
+    }
 }
 
 struct FrameTime
 {
-    double total = 0.0;    // ms per frame, presentation included
+    double total = 0.0;    // ms per frame, moving and presentation included
     double submit = 0.0;   // ms per frame spent in GraphicSys::Render on this thread
+    double cpu = 0.0;      // ms of this thread's processor time per frame, whatever else runs
 };
 
-FrameTime MeasureFrames(SDL_Window* window, int frames)
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+FrameTime MeasureFrames(SDL_Window* window, std::vector<Mover>& movers, int frames)
 {
     for (int i = 0; i < 3; ++i)
         GraphicSys::Render();
     glFinish();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMs();
     double submit = 0;
     for (int i = 0; i < frames; ++i)
     {
+        MoveSprites(movers, 1.0f / 60.0f);
         const auto a = std::chrono::steady_clock::now();
         GraphicSys::Render();
         submit += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
@@ -140,28 +203,30 @@ FrameTime MeasureFrames(SDL_Window* window, int frames)
     }
     glFinish();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return FrameTime{elapsed.count() / frames, submit / frames};
+    return FrameTime{elapsed.count() / frames, submit / frames, (ThreadCpuMs() - cpuStart) / frames};
 }
 }
 
 int main(int argc, char** argv)
 {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_sprites";
+    std::filesystem::create_directories(folder);
+    const std::vector<std::string> images = WriteImages(folder);
     std::filesystem::current_path(DORVEL_SOURCE_DIR);
     GLWindow gl;
     if (!gl.Open())
     {
         std::printf("bench_sprites: no GL window (%s); run it under a display such as Xvfb\n", SDL_GetError());
+        std::filesystem::remove_all(folder);
         return 0;
     }
     std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     WindowManager::Instance()->SetStoredSize(Width, Height);
     GraphicSys::InitRenderState();
     GraphicSys::Init();
-    for (int i = 0; i < 3; ++i)
-        GraphicSys::AddTexture(LayerImages[i]);
-    GraphicSys::AddAtlas({SheetCells[0], SheetCells[1], SheetCells[2], SheetCells[3]},
-                         {{0, 64, 128, 64}, {128, 64, 128, 64}, {0, 0, 128, 64}, {128, 0, 128, 64}}, LayerImages[3], false);
+    for (const std::string& image : images)
+        GraphicSys::AddTexture(image);
     AddLayers();
     Random::Seed(1);
     EditorMode = true;
@@ -174,42 +239,45 @@ int main(int argc, char** argv)
     cameraTransform->UpdateWorldTransform();
     cameraObject->GetOrAddComponent<Camera>();
 
-    std::vector<GameObject*> sprites;
-    std::printf("%8s %10s %12s %11s %10s\n", "sprites", "ms/frame", "submit ms", "us/sprite", "overdraw");
-    const FrameTime empty = MeasureFrames(gl.window, frames);
-    std::printf("%8d %10.2f %12.2f %11s %10.2f\n", 0, empty.total, empty.submit, "-", 0.0);
+    std::vector<Mover> sprites;
+    std::printf("%8s %10s %12s %12s %11s %10s\n", "sprites", "ms/frame", "submit ms", "thread cpu", "us/sprite",
+                "overdraw");
+    const FrameTime empty = MeasureFrames(gl.window, sprites, frames);
+    std::printf("%8d %10.2f %12.2f %12.2f %11s %10.2f\n", 0, empty.total, empty.submit, empty.cpu, "-", 0.0);
     double atGoalCount = 0.0;
     double runsPerFrame = 0.0;
     double unbatched = 0.0;
     for (int count : {1250, 2500, 5000, 10000, 20000})
     {
         while (int(sprites.size()) < count)
-            sprites.push_back(AddSprite(int(sprites.size())));
-        const FrameTime time = MeasureFrames(gl.window, frames);
-        std::printf("%8d %10.2f %12.2f %11.3f %10.2f\n", count, time.total, time.submit, time.total * 1000.0 / count,
-                    CoveredPixels / (double(Width) * Height));
+            sprites.push_back(AddSprite(int(sprites.size()), images));
+        const FrameTime time = MeasureFrames(gl.window, sprites, frames);
+        std::printf("%8d %10.2f %12.2f %12.2f %11.3f %10.2f\n", count, time.total, time.submit, time.cpu,
+                    time.total * 1000.0 / count, CoveredPixels / (double(Width) * Height));
         if (count == 5000)
         {
             atGoalCount = time.total;
             const int runsBefore = SpriteBatch::RunsDrawn;
-            const FrameTime again = MeasureFrames(gl.window, frames);
+            const FrameTime again = MeasureFrames(gl.window, sprites, frames);
             runsPerFrame = double(SpriteBatch::RunsDrawn - runsBefore) / (frames + 3);
             atGoalCount = std::min(atGoalCount, again.total);
             SpriteBatch::Enabled = false;
-            unbatched = MeasureFrames(gl.window, frames).total;
+            unbatched = MeasureFrames(gl.window, sprites, frames).total;
             SpriteBatch::Enabled = true;
         }
     }
-    std::printf("5000 sprites: %.2f ms per frame, %.0f batched draws per frame (goal 16 ms or less): %s\n",
-                atGoalCount, runsPerFrame, atGoalCount <= 16.0 ? "met" : "not met");
-    std::printf("5000 sprites drawn one by one, in the same run: %.2f ms per frame\n", unbatched);
+    std::printf("5000 moving sprites of %d images: %.2f ms per frame, %.0f batched draws per frame (goal under %.0f ms): %s\n",
+                ImageCount, atGoalCount, runsPerFrame, GoalMs, atGoalCount < GoalMs ? "met" : "not met");
+    std::printf("5000 moving sprites drawn one by one, in the same run: %.2f ms per frame (%.1f times the batched)\n",
+                unbatched, unbatched / atGoalCount);
 
     for (auto it = sprites.rbegin(); it != sprites.rend(); ++it)
-        delete *it;
+        delete it->object;
     delete cameraObject;
     WindowManager::Instance()->GetViewports().clear();
     GraphicSys::DeleteRenderLayers();
     GraphicSys::UnloadAll();
     GraphicSys::ReleaseBuiltIns();
+    std::filesystem::remove_all(folder);
     return 0;
 }

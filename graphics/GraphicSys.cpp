@@ -12,6 +12,7 @@
 #include "graphics/RenderLayer.h"
 #include "graphics/Shader.h"
 #include "graphics/SpineSource.h"
+#include "graphics/SpriteBatch.h"
 #include "graphics/SpriteSheet.h"
 #include "graphics/Texture.h"
 #include "platform/Viewport.h"
@@ -35,6 +36,7 @@ BlendState* GraphicSys::DefaultBlendState = nullptr;
 Model* GraphicSys::UnitQuad = nullptr;
 Shader* GraphicSys::AdditiveShader = nullptr;
 Shader* GraphicSys::MultiplyShader = nullptr;
+Shader* GraphicSys::BatchShader = nullptr;
 Shader* GraphicSys::AddAlphaShader = nullptr;
 Model* GraphicSys::FontQuad = nullptr;
 Shader* GraphicSys::FontShader = nullptr;
@@ -104,6 +106,15 @@ void GraphicSys::Init()
     MultiplyShader = new Shader(VertexTransform, "Assets/Shaders/Multiply.frag");
     AddAlphaShader = new Shader(VertexTransform, "Assets/Shaders/AddAlpha.frag");
     AddShader("Explosion", VertexTransform, "Assets/Shaders/Explosion.frag");
+    BatchShader = new Shader("Assets/Shaders/SpriteBatch.vert", "Assets/Shaders/SpriteBatch.frag");
+    GLint linked = GL_FALSE;
+    glGetProgramiv(BatchShader->GetProgram(), GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE)
+    {
+        delete BatchShader;
+        BatchShader = nullptr;
+    }
+    SpriteBatch::SetProgram(BatchShader);
 
     FontQuad = new Model(Model::FontQuad);
     FontQuad->CreateGLObjects();
@@ -120,7 +131,8 @@ void GraphicSys::ReleaseBuiltIns()
     UnitQuad = nullptr;
     delete mLineRender;
     mLineRender = nullptr;
-    for (Shader** shader : {&AdditiveShader, &MultiplyShader, &AddAlphaShader, &FontShader})
+    SpriteBatch::SetProgram(nullptr);
+    for (Shader** shader : {&AdditiveShader, &MultiplyShader, &AddAlphaShader, &FontShader, &BatchShader})
     {
         delete *shader;
         *shader = nullptr;
@@ -528,6 +540,7 @@ void GraphicSys::Render()
     const glm::ivec2 window = ActualWindowSize();
     glEnable(GL_SCISSOR_TEST);
     SetViewportAndScissor(0, 0, window.x, window.y);
+    SpriteBatch::Instance().BeginFrame();
     const std::vector<Camera*>& cameras = Camera::GetCameraList();
     for (Camera* camera : cameras)
     {

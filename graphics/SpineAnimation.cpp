@@ -12,6 +12,7 @@
 #include "graphics/PanelCombos.h"
 #include "graphics/Shader.h"
 #include "graphics/SpineSource.h"
+#include "graphics/SpriteBatch.h"
 #include "graphics/Texture.h"
 #include "graphics/spine/Atlas.h"
 #include "graphics/spine/AtlasPage.h"
@@ -392,19 +393,59 @@ void SpineAnimation::Draw()
     if (count == 0)
         return;
 
+    if (mProgram)
+    {
+        mProgram->SetInt("ourTexture", 0);
+        mProgram->SetMat4("mtxModel", ModelMatrix());
+        mProgram->SetMat4("mtxUV", glm::mat4(1.0f));
+        mProgram->SetColor("modColor", mColor);
+    }
+    DrawBatches();
+}
+
+glm::mat4 SpineAnimation::ModelMatrix() const
+{
     glm::mat4 model(1.0f);
     if (mTransform)
         model = mTransform->mWorldTransform.GetModelMatrix(mFlip, mFlipY);
     if (mOffsetActive)
         model = model * glm::translate(glm::mat4(1.0f), mOffset);
-    if (mProgram)
+    return model;
+}
+
+bool SpineAnimation::AddToBatch(SpriteBatch& batch)
+{
+    // What Draw would leave out draws nothing here either.
+    if (!mSkeleton || !mState || !mVisible || !mMesh || IsCulled())
+        return true;
+    if (mProgram == nullptr || mProgram != GraphicSys::MultiplyShader)
+        return false;
+    const size_t count = BuildVertices();
+    if (!mPageTexture)
+        return true;
+    for (const Batch& run : mBatches)
+        if (!run.page || run.page->mTextureId == 0)
+            return false;
+    // The vertices as the vertex shader would place them; off the plane z = 0 the own draw
+    // may be clipped by depth, which the flat batch would not be.
+    const glm::mat4 model = ModelMatrix();
+    static std::vector<Vertex> placed;
+    placed.resize(count);
+    for (size_t i = 0; i < count; ++i)
     {
-        mProgram->SetInt("ourTexture", 0);
-        mProgram->SetMat4("mtxModel", model);
-        mProgram->SetMat4("mtxUV", glm::mat4(1.0f));
-        mProgram->SetColor("modColor", mColor);
+        const Vertex& vertex = mMesh->mVertices[i];
+        const glm::vec4 position = model * glm::vec4(vertex.mPosition, 0.0f, 1.0f);
+        if (position.z != 0.0f || position.w != 1.0f)
+            return false;
+        placed[i] = Vertex{{position.x, position.y}, vertex.mUV, vertex.mColor};
     }
-    DrawBatches();
+    if (!SpriteBatch::CanTint(mColor, placed.data(), count))
+        return false;
+    const BlendState additive{GL_SRC_ALPHA, GL_ONE, GL_FUNC_ADD};
+    for (const Batch& run : mBatches)
+        batch.AddTriangles(run.page->mTextureId, run.additive ? additive : BlendState{}, mColor, &placed[run.first],
+                           run.count);
+    return true;
 }
 
 size_t SpineAnimation::BuildVertices()

@@ -5,8 +5,10 @@
 // SetSkin and SetSpine and by writing mPaused, mAnimSpeed, the colour and the visible flag;
 // they reach bones through GetSkeleton or FindBone.
 //
-// Runs of slots that share a blend mode and an atlas page are drawn with one call each,
-// so a skeleton spread over several pages shows every attachment with its own page.
+// In a layer, the skeleton's triangles join the layer's batch (SpriteBatch), so skeletons
+// and sprites side by side share draws whatever their pages and blend modes. Drawn on its
+// own, runs of slots that share a blend mode and an atlas page are drawn with one call
+// each, so a skeleton spread over several pages shows every attachment with its own page.
 //
 // A skeleton handed to a script is never freed while this component lives: SetSpine keeps
 // the replaced skeleton aside (and frees it with the component), so bones a script holds
@@ -14,6 +16,7 @@
 #include "core/Component.h"
 #include "graphics/IDrawable.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -22,6 +25,7 @@
 #include <vector>
 
 class SpineSource;
+class SpriteBatch;
 class Texture;
 class Transform2D;
 
@@ -53,6 +57,9 @@ class SpineAnimation : public IDrawable, public Component
     void FromJson(const Json::Value& value) override;
 
     void Draw() override;
+    // Hands this frame's triangles to the layer's batch instead of drawing them: true when
+    // taken (or when nothing would be drawn), false when the skeleton must draw itself.
+    bool AddToBatch(SpriteBatch& batch);
     float GetZ() const override { return mZ; }
     void SetZ(float z) override;
     std::string& GetRenderLayer() override { return mRenderLayer; }
@@ -119,6 +126,8 @@ private:
     };
 
     void Step(float seconds);
+    // The owner's world matrix (flipped as asked) and the offset.
+    glm::mat4 ModelMatrix() const;
     // Writes this frame's vertices into the mesh and the batches; returns the count.
     size_t BuildVertices();
     void PutVertex(size_t& count, float x, float y, float u, float v, const Color& color);

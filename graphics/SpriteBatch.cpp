@@ -1,23 +1,51 @@
 #include "graphics/SpriteBatch.h"
 
-#include "graphics/BlendState.h"
-#include "graphics/DrawUniforms.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/Model.h"
 #include "graphics/Shader.h"
+#include "graphics/SpineAnimation.h"
 #include "graphics/SpriteComponent.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureResource.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
 #include <typeinfo>
 
 bool SpriteBatch::Enabled = true;
 int SpriteBatch::RunsDrawn = 0;
 
+namespace
+{
+    Shader* gProgram = nullptr;
+    GLint gProjection = -1;
+}
+
 SpriteBatch& SpriteBatch::Instance()
 {
     static SpriteBatch batch;
     return batch;
+}
+
+void SpriteBatch::SetProgram(Shader* program)
+{
+    // Buffers made for the last program belong to its context: released with it while it is
+    // current, forgotten when a new program comes (its context may be gone, and the names
+    // may mean other objects in the new one).
+    if (program == nullptr)
+        Instance().ReleaseBuffers();
+    Instance().mBuffers.clear();
+    Instance().mNextBuffers = 0;
+    gProgram = program;
+    gProjection = -1;
+    if (program == nullptr)
+        return;
+    program->Use();
+    for (int unit = 0; unit < PageUnits; ++unit)
+        program->SetInt(("pages[" + std::to_string(unit) + "]").c_str(), unit);
+    gProjection = glGetUniformLocation(program->GetProgram(), "proj");
+    glUseProgram(0);
 }
 
 void SpriteBatch::DrawUnbatched(IDrawable& drawable, const glm::mat4& viewProjection)
@@ -30,6 +58,47 @@ void SpriteBatch::DrawUnbatched(IDrawable& drawable, const glm::mat4& viewProjec
     drawable.Draw();
 }
 
+bool SpriteBatch::TryAdd(IDrawable& drawable, const glm::mat4& viewProjection)
+{
+    if (!Enabled || gProgram == nullptr)
+        return false;
+    if (!mVertices.empty() && viewProjection != mViewProjection)
+        Flush();
+    mViewProjection = viewProjection;
+    mAdding = &drawable;
+    bool taken = false;
+    // Exactly these classes: anything derived from them may draw differently.
+    if (typeid(drawable) == typeid(SpriteComponent))
+        taken = AddSprite(static_cast<const SpriteComponent&>(drawable));
+    else if (typeid(drawable) == typeid(SpineAnimation))
+        taken = static_cast<SpineAnimation&>(drawable).AddToBatch(*this);
+    mAdding = nullptr;
+    return taken;
+}
+
+bool SpriteBatch::AddSprite(const SpriteComponent& sprite)
+{
+    // A sprite that draws nothing leaves no trace in the picture, so the run goes on.
+    if (sprite.DrawsNothing())
+        return true;
+    Vertex corners[CornersPerSprite];
+    if (!IsBatchable(sprite) || !TransformCorners(sprite, corners) || !CanTint(sprite.mColor, corners, CornersPerSprite))
+        return false;
+    // The unit quad's two triangles.
+    static const GLuint triangles[IndicesPerSprite] = {0, 1, 2, 0, 2, 3};
+    AddTriangles(sprite.mTexture->mTexture->mTextureId, *sprite.mBlendState, sprite.mColor, corners, CornersPerSprite,
+                 triangles, IndicesPerSprite);
+    if (mVertices.size() == CornersPerSprite)
+        mFirstSprite = mAdding;
+    return true;
+}
+
+bool SpriteBatch::CanTint(const Color& tint, const Vertex* vertices, size_t count)
+{
+    const auto white = [](const Color& c) { return c.r == 1.0f && c.g == 1.0f && c.b == 1.0f && c.a == 1.0f; };
+    return white(tint) || std::all_of(vertices, vertices + count, [&](const Vertex& v) { return white(v.mColor); });
+}
+
 bool SpriteBatch::IsBatchable(const SpriteComponent& sprite)
 {
     const Texture* texture = sprite.mTexture->mTexture;
@@ -38,101 +107,176 @@ bool SpriteBatch::IsBatchable(const SpriteComponent& sprite)
            sprite.mBlendState != nullptr && texture != nullptr && texture->mTextureId != 0;
 }
 
-SpriteBatch::RunState SpriteBatch::StateOf(const SpriteComponent& sprite)
-{
-    const BlendState& blend = *sprite.mBlendState;
-    return RunState{sprite.mTexture->mTexture->mTextureId, blend.mSource, blend.mDestination, blend.mEquation};
-}
-
-bool SpriteBatch::TryAdd(IDrawable& drawable, const glm::mat4& viewProjection)
-{
-    // Exactly the sprite class: anything derived from it may draw differently.
-    if (!Enabled || typeid(drawable) != typeid(SpriteComponent))
-        return false;
-    const auto& sprite = static_cast<const SpriteComponent&>(drawable);
-    // A sprite that draws nothing leaves no trace in the picture, so the run goes on.
-    if (sprite.DrawsNothing())
-        return true;
-    Vertex corners[CornersPerSprite];
-    if (!IsBatchable(sprite) || !TransformCorners(sprite, corners))
-        return false;
-    const RunState state = StateOf(sprite);
-    if (!mRun.mVertices.empty() && (state != mRunState || viewProjection != mViewProjection))
-        Flush();
-    if (mRun.mVertices.empty())
-        mFirst = &drawable;
-    mRunState = state;
-    mViewProjection = viewProjection;
-    // The unit quad's two triangles, 0 1 2 and 0 2 3, written out.
-    for (size_t corner : {0, 1, 2, 0, 2, 3})
-        mRun.mVertices.push_back(corners[corner]);
-    if (mRun.mVertices.size() >= MaxSprites * VerticesPerSprite)
-        Flush();
-    return true;
-}
-
 bool SpriteBatch::TransformCorners(const SpriteComponent& sprite, Vertex* corners)
 {
     const glm::mat4 model = sprite.GetModelMatrix();
     const std::vector<Vertex>& quad = sprite.mMesh->mVertices;
-    const Color& tint = sprite.mColor;
     for (size_t i = 0; i < CornersPerSprite; ++i)
     {
         const glm::vec4 position = model * glm::vec4(quad[i].mPosition, 0.0f, 1.0f);
         if (position.z != 0.0f || position.w != 1.0f)
             return false;
         const glm::vec4 uv = sprite.mUVMatrix * glm::vec4(quad[i].mUV, 0.0f, 1.0f);
-        const Color& corner = quad[i].mColor;
-        // The shader multiplies "modColor" by the vertex colour; a white "modColor" leaves the product.
-        corners[i].mPosition = {position.x, position.y};
-        corners[i].mUV = {uv.x, uv.y};
-        corners[i].mColor = Color(tint.r * corner.r, tint.g * corner.g, tint.b * corner.b, tint.a * corner.a);
+        corners[i] = Vertex{{position.x, position.y}, {uv.x, uv.y}, quad[i].mColor};
     }
     return true;
 }
 
+bool SpriteBatch::IsSharedBlend(const BlendState& blend, bool& additive)
+{
+    additive = blend.mDestination == GL_ONE;
+    return blend.mSource == GL_SRC_ALPHA && blend.mEquation == GL_FUNC_ADD &&
+           (blend.mDestination == GL_ONE_MINUS_SRC_ALPHA || additive);
+}
+
+int SpriteBatch::UnitOf(GLuint texture)
+{
+    const auto used = mUnits.begin() + mUnitsUsed;
+    const auto found = std::find(mUnits.begin(), used, texture);
+    if (found != used)
+        return int(found - mUnits.begin());
+    if (mUnitsUsed == PageUnits)
+        return -1;
+    mUnits[size_t(mUnitsUsed)] = texture;
+    return mUnitsUsed++;
+}
+
+void SpriteBatch::AddTriangles(GLuint texture, const BlendState& blend, const Color& tint, const Vertex* vertices,
+                               size_t vertexCount, const GLuint* indices, size_t indexCount)
+{
+    bool additive = false;
+    const bool shared = IsSharedBlend(blend, additive);
+    if (!mVertices.empty())
+    {
+        const bool sameBlend = shared == mSharedBlend && (shared || (blend.mSource == mBlend.mSource &&
+                                                                     blend.mDestination == mBlend.mDestination &&
+                                                                     blend.mEquation == mBlend.mEquation));
+        if (!sameBlend || mVertices.size() + vertexCount > MaxVertices)
+            Flush();
+    }
+    int unit = UnitOf(texture);
+    if (unit < 0)
+    {
+        Flush();
+        unit = UnitOf(texture);
+    }
+    mSharedBlend = shared;
+    mBlend = blend;
+    const int32_t unitAndBlend = unit + (additive ? AdditiveFlag : 0);
+    const GLuint first = GLuint(mVertices.size());
+    for (size_t i = 0; i < vertexCount; ++i)
+    {
+        const Color& c = vertices[i].mColor;
+        const Color tinted(tint.r * c.r, tint.g * c.g, tint.b * c.b, tint.a * c.a);
+        mVertices.push_back(BatchVertex{vertices[i].mPosition, vertices[i].mUV, tinted, unitAndBlend});
+    }
+    if (indices == nullptr)
+        for (size_t i = 0; i < vertexCount; ++i)
+            mIndices.push_back(first + GLuint(i));
+    else
+        for (size_t i = 0; i < indexCount; ++i)
+            mIndices.push_back(first + indices[i]);
+}
+
 void SpriteBatch::Flush()
 {
-    if (mRun.mVertices.size() == VerticesPerSprite)
-        DrawUnbatched(*mFirst, mViewProjection);
-    else if (!mRun.mVertices.empty())
+    if (mVertices.size() == CornersPerSprite && mFirstSprite != nullptr)
+        DrawUnbatched(*mFirstSprite, mViewProjection);
+    else if (!mVertices.empty())
         DrawRun();
-    mRun.mVertices.clear();
-    mFirst = nullptr;
+    mVertices.clear();
+    mIndices.clear();
+    mUnitsUsed = 0;
+    mFirstSprite = nullptr;
 }
 
 void SpriteBatch::End()
 {
     Flush();
-    mRun.Release();
+}
+
+void SpriteBatch::ReleaseBuffers()
+{
+    for (RunBuffers& buffers : mBuffers)
+    {
+        glDeleteVertexArrays(1, &buffers.mVertexArray);
+        glDeleteBuffers(1, &buffers.mVertexBuffer);
+        glDeleteBuffers(1, &buffers.mIndexBuffer);
+    }
+    mBuffers.clear();
+    mNextBuffers = 0;
+}
+
+SpriteBatch::RunBuffers SpriteBatch::CreateBuffers()
+{
+    RunBuffers buffers;
+    glGenVertexArrays(1, &buffers.mVertexArray);
+    glGenBuffers(1, &buffers.mVertexBuffer);
+    glGenBuffers(1, &buffers.mIndexBuffer);
+    glBindVertexArray(buffers.mVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.mVertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.mIndexBuffer);
+    const GLsizei stride = sizeof(BatchVertex);
+    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(BatchVertex, mPosition)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(BatchVertex, mUV)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(BatchVertex, mColor)));
+    glVertexAttribIPointer(3, 1, GL_INT, stride, at(offsetof(BatchVertex, mUnit)));
+    for (GLuint attribute = 0; attribute < 4; ++attribute)
+        glEnableVertexAttribArray(attribute);
+    return buffers;
+}
+
+namespace
+{
+    // Writes the bytes into the bound buffer, growing its store (with room to spare) when
+    // they do not fit.
+    void Fill(GLenum target, const void* data, size_t bytes, size_t& capacity)
+    {
+        if (bytes > capacity)
+        {
+            capacity = bytes + bytes / 2;
+            glBufferData(target, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+    }
+}
+
+SpriteBatch::RunBuffers& SpriteBatch::FillNextBuffers()
+{
+    if (mNextBuffers == MaxRunBuffers)
+        mNextBuffers = 0;
+    if (mNextBuffers == mBuffers.size())
+        mBuffers.push_back(CreateBuffers());
+    RunBuffers& buffers = mBuffers[mNextBuffers++];
+    glBindVertexArray(buffers.mVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.mVertexBuffer);
+    Fill(GL_ARRAY_BUFFER, mVertices.data(), mVertices.size() * sizeof(BatchVertex), buffers.mVertexBytes);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, mIndices.data(), mIndices.size() * sizeof(GLuint), buffers.mIndexBytes);
+    return buffers;
 }
 
 void SpriteBatch::DrawRun()
 {
-    SetIdentityUniforms();
-    ApplyRunState();
-    if (mRun.mVertexArray == 0)
-        mRun.CreateGLObjects();
-    mRun.Upload();
-    mRun.Draw(GLsizei(mRun.mVertices.size()));
+    gProgram->Use();
+    glUniformMatrix4fv(gProjection, 1, GL_FALSE, &mViewProjection[0][0]);
+    for (int unit = mUnitsUsed - 1; unit >= 0; --unit)
+    {
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, mUnits[size_t(unit)]);
+    }
+    // The loop ends on unit 0, which every other drawable binds its texture to.
+    if (mSharedBlend)
+    {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC1_COLOR);
+        glBlendEquation(GL_FUNC_ADD);
+    }
+    else
+        mBlend.Apply();
+    FillNextBuffers();
+    glDrawElements(GL_TRIANGLES, GLsizei(mIndices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    if (mSharedBlend)
+        BlendState{}.Apply();
     ++RunsDrawn;
-}
-
-void SpriteBatch::SetIdentityUniforms() const
-{
-    Shader& program = *GraphicSys::MultiplyShader;
-    program.Use();
-    program.SetMat4("proj", mViewProjection);
-    SpriteComponent::UseTextureUnitZero(program, "ourTexture");
-    const DrawUniforms& uniforms = DrawUniforms::Of(program);
-    const glm::mat4 identity(1.0f);
-    glUniformMatrix4fv(uniforms.mModel, 1, GL_FALSE, &identity[0][0]);
-    glUniformMatrix4fv(uniforms.mUV, 1, GL_FALSE, &identity[0][0]);
-    uniforms.SetColor(program, Color(1.0f, 1.0f, 1.0f, 1.0f));
-}
-
-void SpriteBatch::ApplyRunState() const
-{
-    glBindTexture(GL_TEXTURE_2D, mRunState.mTexture);
-    BlendState{mRunState.mSource, mRunState.mDestination, mRunState.mEquation}.Apply();
 }

@@ -1,36 +1,56 @@
 #pragma once
-// Draws runs of plain sprites with one GL draw each. The software renderer pays several
-// microseconds for every draw call and more for the uniforms that change between draws, so
-// a layer of thousands of sprites costs far more in calls than in pixels. Consecutive
-// sprites of one layer that share the built-in sprite program, the unit quad, the texture
-// and the blend state are therefore drawn together: their corners go through the model and
-// UV matrices here, on the CPU, as the vertex shader would move them, and their tint goes
-// into the vertex colour. The same program then draws the run with identity model and UV
-// matrices and a white "modColor", which the shader multiplies in exactly as before.
+// Draws runs of plain sprites and skeletons with one GL draw each. The software renderer
+// pays several microseconds for every draw call and more for the uniforms, textures and
+// blend factors that change between draws, so a layer of thousands of sprites costs far
+// more in calls than in pixels. Consecutive drawables of one layer that draw through the
+// built-in multiply program are therefore drawn together: their vertices go through the
+// model matrix here, on the CPU, as the vertex shader would move them, and their tint goes
+// into the vertex colour. That product is exactly what the multiply program computes
+// (texture times tint times vertex colour) only when one of the two is white, as it is for
+// every plain sprite and most skeletons; a drawable with both coloured draws on its own.
+//
+// A run holds up to PageUnits textures: each vertex names the texture unit its texture is
+// bound to, so sprites of different images, interleaved in depth as a level places them,
+// still share a draw. Plain alpha blending and additive blending share a run too: the
+// program writes a second colour that the blend stage takes as the destination's factor
+// (one minus alpha, or one for additive vertices), which gives what each blend function
+// gives on its own. Any other blend state runs on its own.
 //
 // Anything else (another program, another kind of drawable, a sprite off the plane z = 0)
 // ends the run and draws as it always did, so the layer's depth order is kept. A run of a
-// single sprite also draws as before: batching it would gain nothing.
+// single drawable also draws as before: batching it would gain nothing.
 //
-// The run's mesh keeps its GL buffers for one layer pass only (from the first run to End):
-// the game and the tests make new GL contexts over a process's life, and objects kept
-// longer would outlive the context that made them.
-#include "graphics/Model.h"
+// Each run of a frame fills its own set of buffers, kept from frame to frame: refilling a
+// buffer that a draw of this frame still reads would make the renderer wait for that draw,
+// and a fresh store for every run costs an allocation the size of the run. The sets go with
+// the batch program when the render system releases its built-ins: the game and the tests
+// make new GL contexts over a process's life, and objects kept longer would outlive the
+// context that made them.
+#include "graphics/BlendState.h"
+#include "graphics/Color.h"
 #include "graphics/Vertex.h"
 
 #include <GL/glew.h>
 #include <glm/mat4x4.hpp>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 class IDrawable;
+class Shader;
+class SpineAnimation;
 class SpriteComponent;
 
 class SpriteBatch
 {
 public:
-    // Off, every sprite draws on its own (the tests compare both pictures).
+    // Off, every drawable draws on its own (the tests compare both pictures).
     static bool Enabled;
     // Runs drawn with one call each since start, so the tests can tell batching happened.
     static int RunsDrawn;
+    // Textures one run can draw from (the batch program's sampler array).
+    static constexpr int PageUnits = 16;
 
     // The one batch of the render system.
     static SpriteBatch& Instance();
@@ -39,50 +59,95 @@ public:
     // "proj" set, then lets it draw itself.
     static void DrawUnbatched(IDrawable& drawable, const glm::mat4& viewProjection);
 
+    // The batch program, made by the render system's start-up; null leaves every drawable to
+    // draw on its own (a GL without the program's features).
+    static void SetProgram(Shader* program);
+
     // Takes the drawable into the run and returns true when it can be batched (or draws
-    // nothing at all); a sprite of another texture or blend state first draws the run so
-    // far. False leaves the drawable to DrawUnbatched, after the caller has called Flush.
+    // nothing at all); one that does not fit the run first draws the run so far. False
+    // leaves the drawable to DrawUnbatched, after the caller has called Flush.
     bool TryAdd(IDrawable& drawable, const glm::mat4& viewProjection);
+
+    // Whether vertices of these colours, tinted so, can be batched (see above).
+    static bool CanTint(const Color& tint, const Vertex* vertices, size_t count);
+
+    // Adds triangles of one texture and blend state: the vertices already in world space,
+    // tinted as the multiply program's "modColor" tints, and three indices into them per
+    // triangle (none: the vertices taken three by three). Draws the run first when they
+    // cannot join it.
+    void AddTriangles(GLuint texture, const BlendState& blend, const Color& tint, const Vertex* vertices,
+                      size_t vertexCount, const GLuint* indices = nullptr, size_t indexCount = 0);
 
     // Draws the run collected so far, if any.
     void Flush();
 
-    // Draws what is left and deletes the pass's GL buffers (at the end of a layer's draw).
+    // Draws what is left (at the end of a layer's draw).
     void End();
 
+    // A new frame: its runs may refill the buffers of the last frame's runs.
+    void BeginFrame() { mNextBuffers = 0; }
+
 private:
-    // 16-bit indices reach 65,536 vertices: a longer run is drawn in parts.
-    static constexpr size_t MaxSprites = 10000;
+    // A longer run is drawn in parts, so the buffer stays of a bounded size.
+    static constexpr size_t MaxVertices = 1 << 17;
     static constexpr size_t CornersPerSprite = 4;
-    static constexpr size_t VerticesPerSprite = 6;
+    static constexpr size_t IndicesPerSprite = 6;
+    // Added to a vertex's texture unit when it blends additively.
+    static constexpr int32_t AdditiveFlag = 256;
 
-    struct RunState
+    // One vertex of the batch program: the multiply program's inputs (the tint in the
+    // colour) and the texture unit, with the additive flag.
+    struct BatchVertex
     {
-        GLuint mTexture = 0;
-        GLenum mSource = 0;
-        GLenum mDestination = 0;
-        GLenum mEquation = 0;
-
-        bool operator==(const RunState& other) const = default;
+        glm::vec2 mPosition;
+        glm::vec2 mUV;
+        Color mColor;
+        int32_t mUnit;
     };
 
     SpriteBatch() = default;
 
+    bool AddSprite(const SpriteComponent& sprite);
     // Whether the sprite draws through the built-in program and quad with its own texture
     // and blend state, as the batched vertices assume.
     static bool IsBatchable(const SpriteComponent& sprite);
-    static RunState StateOf(const SpriteComponent& sprite);
-    // The sprite's four corners as its vertex shader would place and texture them, with the
-    // tint as vertex colour; false when a corner lies off the plane z = 0, where the sprite's
-    // own draw may be clipped by depth and the flat batch would not be.
+    // The sprite's four corners as its vertex shader would place and texture them; false
+    // when a corner lies off the plane z = 0, where the sprite's own draw may be clipped by
+    // depth and the flat batch would not be.
     static bool TransformCorners(const SpriteComponent& sprite, Vertex* corners);
-    void DrawRun();
-    void SetIdentityUniforms() const;
-    void ApplyRunState() const;
+    // The unit of the texture in this run, bound to a free one if need be; -1 when full.
+    int UnitOf(GLuint texture);
+    // Whether the blend state draws through the shared alpha-or-additive blend, and whether
+    // it is the additive one.
+    static bool IsSharedBlend(const BlendState& blend, bool& additive);
+    // The GL vertex array and buffers of one run, and how many bytes the buffers hold.
+    struct RunBuffers
+    {
+        GLuint mVertexArray = 0;
+        GLuint mVertexBuffer = 0;
+        GLuint mIndexBuffer = 0;
+        size_t mVertexBytes = 0;
+        size_t mIndexBytes = 0;
+    };
+    // Past this many runs in a frame (or without frames) the sets are used again from the first.
+    static constexpr size_t MaxRunBuffers = 1024;
 
-    IDrawable* mFirst = nullptr;
-    RunState mRunState;
+    void DrawRun();
+    // The next run's buffer set, made on first use, filled with the run.
+    RunBuffers& FillNextBuffers();
+    static RunBuffers CreateBuffers();
+    void ReleaseBuffers();
+
+    // The sprite the run started with, drawn on its own when nothing joins it.
+    IDrawable* mFirstSprite = nullptr;
+    IDrawable* mAdding = nullptr;     // the drawable TryAdd is taking in
+    bool mSharedBlend = true;         // the run blends through the shared blend
+    BlendState mBlend;                // the run's blend state when it is not shared
+    std::array<GLuint, PageUnits> mUnits{};
+    int mUnitsUsed = 0;
     glm::mat4 mViewProjection{1.0f};
-    // The run collected so far, as the mesh it is uploaded to and drawn from.
-    Model mRun{Model::Triangles};
+    std::vector<BatchVertex> mVertices;
+    std::vector<GLuint> mIndices;
+    std::vector<RunBuffers> mBuffers;
+    size_t mNextBuffers = 0;
 };

@@ -8,6 +8,8 @@
 
 #include "data/LvlSettings.h"
 #include "graphics/BlendState.h"
+#include "graphics/SpineAnimation.h"
+#include "graphics/SpineSource.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/SpriteComponent.h"
 
@@ -182,4 +184,52 @@ TEST_F(SpriteBatchTest, ChangesBetweenFramesShowInTheBatchedPicture)
     const std::vector<uint8_t> batched = RenderedPicture(true);
     const std::vector<uint8_t> single = RenderedPicture(false);
     EXPECT_EQ(DifferingPixels(batched, single), 0);
+}
+
+TEST_F(SpriteBatchTest, SkeletonsAmongSpritesLookTheSameBatchedAndUnbatched)
+{
+    const std::string data = std::string(DORVEL_TEST_DATA) + "/spine/";
+    GraphicSys::mSpineSources["pages"] = new SpineSource(data + "tiny.atlas", data + "pages.json");
+    GraphicSys::mSpineSources["tiny"] = new SpineSource(data + "tiny.atlas", data + "tiny.json");
+    // Skeletons of two pages with additive slots, posed, flipped and tinted, overlapping one
+    // another and the sprites between them.
+    struct Placed
+    {
+        const char* source;
+        glm::vec2 position;
+        float scale, orientation;
+        bool flip;
+        Color tint;
+    };
+    AddSprite({-1.0f, 0.0f}, {1.5f, 1.5f}, mQuarters);
+    for (const Placed& placed : {Placed{"pages", {-1.5f, -0.5f}, 3, 0, false, Color(1, 1, 1, 1)},
+                                 Placed{"tiny", {-1.25f, -0.75f}, 4, 0.4f, true, Color(1, 1, 1, 1)},
+                                 Placed{"pages", {-0.5f, -0.25f}, 2.5f, -0.3f, false, Color(1, 0.5f, 0.75f, 0.8f)},
+                                 Placed{"tiny", {0.5f, -0.9f}, 3, 0, false, Color(0.5f, 1, 1, 1)},
+                                 Placed{"pages", {0.75f, -0.5f}, 3, 0, true, Color(1, 1, 1, 1)}})
+    {
+        GameObject* object = AddObject("Skeleton", placed.position, {placed.scale, placed.scale}, placed.orientation);
+        SpineAnimation* spine = AddDrawable<SpineAnimation>(object);
+        spine->mNameOfSpine = placed.source;
+        spine->mZ = mNextDepth;
+        mNextDepth -= 1.0f;
+        spine->mFlip = placed.flip;
+        spine->mColor = placed.tint;
+        spine->Init();
+        spine->Advance(0.3f);
+        AddSprite(placed.position + glm::vec2(0.25f, 0.25f), {0.5f, 0.5f}, mGlass)->mColor = Color(1, 1, 1, 0.6f);
+    }
+    const int runsBefore = SpriteBatch::RunsDrawn;
+    const std::vector<uint8_t> batched = RenderedPicture(true);
+    const int runs = SpriteBatch::RunsDrawn - runsBefore;
+    const std::vector<uint8_t> single = RenderedPicture(false);
+    for (auto& [name, source] : GraphicSys::mSpineSources)
+        delete source;
+    GraphicSys::mSpineSources.clear();
+    // Sprites of two images and skeletons of two pages, normal and additive, share a run;
+    // only the tinted skeleton with coloured slots draws on its own, between two runs.
+    EXPECT_EQ(runs, 2);
+    EXPECT_GT(LitPixels(single), Width * Height / 4);
+    EXPECT_EQ(DifferingPixels(batched, single), 0);
+    EXPECT_EQ(mLog.Count("ERROR"), 0);
 }
