@@ -151,9 +151,13 @@ void EditorMenuBar::ShowFileMenu(DorvelEditor& editor)
     {
         if (NameField(mNewLevelName, "Add Level"))
         {
-            LevelSaving::CreateNewLevel(mNewLevelName);
-            mNewLevelName[0] = '\0';
+            // A refused name stays in the field, with the reason below it.
+            if (LevelSaving::CreateNewLevel(mNewLevelName))
+                mNewLevelName[0] = '\0';
         }
+        const std::string problem = mNewLevelName[0] == '\0' ? std::string() : LevelSaving::NewLevelNameProblem(mNewLevelName);
+        if (!problem.empty())
+            ImGui::TextColored(ImVec4(1.0f, 0.4f, 0.4f, 1.0f), "%s", problem.c_str());
         ImGui::EndMenu();
     }
     ImGui::Separator();
