@@ -7,6 +7,7 @@
 #include "data/JsonFile.h"
 #include "game/presentation/CameraLogic.h"
 #include "game/ship/PlayerMovement.h"
+#include "graphics/ParticleSystem.h"
 #include "level/LevelHarness.h"
 #include "level/LogCapture.h"
 
@@ -115,6 +116,25 @@ TEST(SeaLevel, TheBoatSailsAndDeziraMovesOnDeck)
     EXPECT_LT(WorldPosition("Player").y, -2.0f);
     EXPECT_EQ(Manager::FindObject("Camera")->GetComponent<CameraLogic>()->mMode, CameraLogic::Inside);
     Shot(harness, "hold");
+
+    // Ctrl+n damages the ship: with no station on board each step only advances the look,
+    // and the seventh lets the breaches smoke.
+    for (int i = 0; i < 7; ++i)
+    {
+        harness.KeyDown(SDLK_LCTRL);
+        harness.RunFrames(2);
+        harness.KeyDown(SDLK_n);
+        harness.RunFrames(1);
+        harness.KeyUp(SDLK_n);
+        harness.KeyUp(SDLK_LCTRL);
+        harness.RunFrames(1);
+    }
+    EXPECT_FLOAT_EQ(ShipLife, 5.0f);
+    EXPECT_EQ(ShipLifeThreshold, 4);
+    const ParticleSystem* breach = Manager::FindObject("ShipBrokenParticle3")->GetComponent<ParticleSystem>();
+    EXPECT_TRUE(breach->mActive);
+    harness.RunFrames(60);
+    Shot(harness, "damaged");
 
     harness.Stop();
     ExpectNoLogLines(log);

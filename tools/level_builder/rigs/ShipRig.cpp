@@ -17,6 +17,7 @@
 #include "game/ship/PlayerMovement.h"
 #include "game/ship/StationInterface.h"
 #include "graphics/GraphicSys.h"
+#include "graphics/ParticleSystem.h"
 #include "graphics/SpriteAnimation.h"
 #include "graphics/SpriteComponent.h"
 #include "physics/BoxCollider.h"
@@ -88,6 +89,42 @@ namespace
         if (platform)
             level.Tag(solid, "Platform");
         return solid;
+    }
+
+    // A soft plume rising from a point of the ship: the funnel's smoke, the fire and the
+    // smoke of a damaged hull (switched on by the damage look).
+    void Plume(LevelDraft& level, GameObject* ship, const std::string& name, glm::vec2 at, const Color& start,
+               const Color& end, bool emitting, float size)
+    {
+        GameObject* object = level.Object(ship, name, at);
+        ParticleSystem& plume = level.Add<ParticleSystem>(object);
+        plume.mActive = emitting;
+        plume.mRenderLayer = "Ship";
+        plume.mZ = 7.6f;
+        plume.mTextureName = "Assets\\Sprites\\WhiteCircle.png";
+        plume.mAmountOfParticles = 40;
+        plume.mPeriodRange = {0.08f, 0.14f};
+        plume.mLifeTimeRange = {1.4f, 2.2f};
+        plume.mAngleRange = {1.35f, 1.85f};
+        plume.mInitSpeedRange = {1.2f, 2.0f};
+        plume.mFinalSpeedRange = {0.3f, 0.6f};
+        plume.mInitScaleRange[0] = plume.mInitScaleRange[1] = glm::vec2(0.5f * size);
+        plume.mFinalScaleRange[0] = plume.mFinalScaleRange[1] = glm::vec2(1.8f * size);
+        plume.mKeepAspectRatio = true;
+        plume.mInitColorRange[0] = plume.mInitColorRange[1] = start;
+        plume.mFinalColorRange[0] = plume.mFinalColorRange[1] = end;
+    }
+
+    void AddPlumes(LevelDraft& level, GameObject* ship)
+    {
+        const Color smoke(0.45f, 0.43f, 0.42f, 0.75f), gone(0.70f, 0.70f, 0.72f, 0.0f);
+        const Color flame(1.0f, 0.62f, 0.18f, 0.9f), ember(0.6f, 0.15f, 0.05f, 0.0f);
+        Plume(level, ship, "SmokeParticle", {3.5f, 8.3f}, smoke, gone, true, 1.0f);
+        Plume(level, ship, "FireParticle", {3.5f, 8.0f}, flame, ember, false, 0.6f);
+        const glm::vec2 breaches[6] = {{-9.0f, 0.5f}, {-4.0f, -4.0f}, {0.5f, 1.0f}, {5.0f, -2.5f}, {9.0f, 0.8f}, {11.0f, -5.0f}};
+        for (int i = 0; i < 6; ++i)
+            Plume(level, ship, i == 0 ? std::string("ShipBrokenParticle") : "ShipBrokenParticle" + std::to_string(i),
+                  breaches[i], Color(0.22f, 0.2f, 0.2f, 0.8f), gone, false, 0.8f);
     }
 
     void AddHull(LevelDraft& level, GameObject* ship)
@@ -193,6 +230,7 @@ GameObject* AddShipRig(LevelDraft& level)
 {
     GameObject* ship = level.Object(nullptr, "Ship", ShipPosition);
     AddHull(level, ship);
+    AddPlumes(level, ship);
     AddDezira(level);
     GameObject* spawner = level.Object(nullptr, "Spawner");
     level.Add<SpawningLogic>(spawner);
