@@ -15,9 +15,11 @@ int main(int argc, char** argv)
     art::MakeDezira(out);
     art::MakeCreatures(out);
     art::MakeScenery(out);
+    art::MakeBuildings(out);
     art::MakeProps(out);
     art::MakeHud(out);
     art::MakeMenu(out);
     art::MakeDialogue(out);
+    art::MakeLogos(out);
     return out.Finish() ? 0 : 1;
 }

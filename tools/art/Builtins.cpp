@@ -75,20 +75,6 @@ Sdf ReplayGlyph()
 
 // ---- studio logo --------------------------------------------------------------------
 
-Sdf Shield(float cx, float top, float halfWidth, float height)
-{
-    float shoulder = top + height * 0.45f;
-    Sdf upper = Box(cx - halfWidth, top, cx + halfWidth, shoulder);
-    // The lower half narrows to a point along two circular arcs, which meet at the foot.
-    float offset = (height * 0.55f * height * 0.55f - halfWidth * halfWidth) / (2 * halfWidth);
-    float r = halfWidth + offset;
-    Sdf left = Circle(cx - offset, shoulder, r);
-    Sdf right = Circle(cx + offset, shoulder, r);
-    Sdf lower = Intersect(Intersect(left, right), Box(cx - halfWidth, shoulder - 1, cx + halfWidth, top + height + 1));
-    Sdf notch = Circle(cx, top - halfWidth * 0.55f, halfWidth * 0.75f);
-    return Subtract(Union(upper, lower), notch);
-}
-
 Canvas Logo()
 {
     const int w = 1376, h = 400;

@@ -8,13 +8,14 @@
 
 namespace
 {
-// The PNG writer's own deflate packs poorly; zlib at its best level is used instead. The
-// buffer is released by the writer with free().
+// The PNG writer's own deflate packs poorly; zlib is used instead, at its default level (the
+// best level takes twice as long for a few percent). The buffer is released by the writer
+// with free().
 unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int)
 {
     uLongf size = compressBound(uLong(length));
     auto* out = static_cast<unsigned char*>(std::malloc(size));
-    if (out == nullptr || compress2(out, &size, data, uLong(length), 9) != Z_OK)
+    if (out == nullptr || compress2(out, &size, data, uLong(length), 6) != Z_OK)
     {
         std::free(out);
         return nullptr;

@@ -142,7 +142,7 @@ public:
     Canvas Halved() const;
     Canvas FlippedX() const;
 
-    // The image as PNG file bytes (maximum compression).
+    // The image as PNG file bytes, deflated with zlib.
     std::string EncodePng() const;
 
 private:

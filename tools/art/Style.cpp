@@ -83,6 +83,20 @@ Shape ShipWheel(float cx, float cy, float r)
     return Union(Union(rim, hub), spokes);
 }
 
+Shape Shield(float cx, float top, float halfWidth, float height)
+{
+    float shoulder = top + height * 0.45f;
+    Shape upper = Box(cx - halfWidth, top, cx + halfWidth, shoulder);
+    // The lower half narrows to a point along two circular arcs, which meet at the foot.
+    float offset = (height * 0.55f * height * 0.55f - halfWidth * halfWidth) / (2 * halfWidth);
+    float r = halfWidth + offset;
+    Shape left = Circle(cx - offset, shoulder, r);
+    Shape right = Circle(cx + offset, shoulder, r);
+    Shape lower = Intersect(Intersect(left, right), Box(cx - halfWidth, shoulder - 1, cx + halfWidth, top + height + 1));
+    Shape notch = Circle(cx, top - halfWidth * 0.55f, halfWidth * 0.75f);
+    return Subtract(Union(upper, lower), notch);
+}
+
 Shape Gear(float cx, float cy, float r, int teeth, float hole)
 {
     std::vector<Shape> parts = {Circle(cx, cy, r * 0.8f)};

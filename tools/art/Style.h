@@ -56,6 +56,8 @@ void Glint(Canvas& c, float x, float y, float r, float opacity = 0.8f);
 // A ship's wheel of rim radius r (the handles reach to about 1.45 r), and a cog.
 Shape ShipWheel(float cx, float cy, float r);
 Shape Gear(float cx, float cy, float r, int teeth, float hole = 0.3f);
+// A heraldic shield: straight sides narrowing to a point, a notch in its top edge.
+Shape Shield(float cx, float top, float halfWidth, float height);
 // A five-pointed star turned by the given angle; a heart of about 2s across.
 Shape Star(float cx, float cy, float r, float turn = 0.0f);
 Shape Heart(float cx, float cy, float s);
