@@ -213,7 +213,7 @@ private:
         const float cx = centre.x, cy = centre.y;
 
         // The ponytail swings behind the head.
-        Vec root = at(-12, -6), mid = at(-20, -1 - p.hair * 4), end = at(-23 - p.hair * 5, 12 - p.hair * 13);
+        Vec root = at(-13, -3), mid = at(-20, 5 - p.hair * 6), end = at(-22 - p.hair * 8, 16 - p.hair * 14);
         Part(c, Union(Tapered(root.x, root.y, mid.x, mid.y, 5.0f, 4.6f), Tapered(mid.x, mid.y, end.x, end.y, 4.6f, 1.6f)), palette::Hair(),
              Style());
         Part(c, Circle(root.x, root.y, 2.6f), palette::Teal(), Style());
