@@ -126,8 +126,9 @@ Buffer Metal(float seconds, float base, const std::vector<float>& ratios, float 
         float partialDecay = decay / (1.0f + k * 0.6f), gain = 1.0f / (1.0f + k * 0.5f);
         for (size_t i = 0; i < b.size(); ++i)
         {
-            float t = float(i) / Rate;
-            b[i] += gain * std::exp(-t / partialDecay) * std::sin(2 * Pi * (frequency * t + phase));
+            // The ring dies away over the last fifth, however long its decay.
+            float t = float(i) / Rate, end = std::min(1.0f, (seconds - t) / (seconds * 0.2f));
+            b[i] += gain * end * std::exp(-t / partialDecay) * std::sin(2 * Pi * (frequency * t + phase));
         }
     }
     return b;
@@ -141,13 +142,17 @@ void Shape(Buffer& b, const Curve& level)
 
 void Envelope(Buffer& b, float attack, float hold, float decay)
 {
+    // The last hundredth of a second fades out, so a tail cut before it has died away does
+    // not click.
+    const float length = float(b.size()) / Rate;
     Shape(b, [=](float t)
           {
+              const float end = std::clamp((length - t) / 0.01f, 0.0f, 1.0f);
               if (t < attack)
-                  return t / attack;
+                  return t / attack * end;
               if (t < attack + hold)
-                  return 1.0f;
-              return std::exp(-(t - attack - hold) / decay);
+                  return end;
+              return std::exp(-(t - attack - hold) / decay) * end;
           });
 }
 
