@@ -34,14 +34,18 @@ namespace
     {
         size_t at = sizeof(PngSignature);
         long long dataBytes = 0;
-        while (size - at >= 12)
+        // A chunk is its length, its type, its data and a check sum; the reader takes the
+        // length once it has the first eight bytes.
+        while (size - at >= 8)
         {
             const uint32_t length = BigEndian32(bytes + at);
-            if (length > 0x7FFFFFFFu || length > size - at - 12)
+            if (length > 0x7FFFFFFFu || length > size - at - 8)
                 return "a PNG chunk declares " + std::to_string(length) + " bytes, more than the file holds";
             if (std::memcmp(bytes + at + 4, "IDAT", 4) == 0)
                 dataBytes += length;
             if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
+                break;
+            if (size - at - 8 - length < 4)
                 break;
             at += 12 + size_t(length);
         }
@@ -51,22 +55,12 @@ namespace
         return {};
     }
 
-    // The formats the decoder tries before TGA, which has no signature of its own.
-    bool HasOtherSignature(const unsigned char* bytes, size_t size)
-    {
-        const auto starts = [&](const char* text, size_t length) {
-            return size >= length && std::memcmp(bytes, text, length) == 0;
-        };
-        return starts("\xFF\xD8", 2) || starts("BM", 2) || starts("GIF8", 4) || starts("8BPS", 4) ||
-               starts("\x53\x80\xF6\x34", 4) || starts("P5", 2) || starts("P6", 2) || starts("#?", 2);
-    }
-
-    // A TGA holds its pixels as they are or in run-length packets; either way the file's
+    // A TGA (the one other format read) holds its pixels as they are or in run-length packets; either way the file's
     // size bounds how many it can describe.
     std::string TgaProblem(const unsigned char* bytes, size_t size, long long pixels)
     {
-        if (size < 18 || HasOtherSignature(bytes, size))
-            return {};
+        if (size < 18)
+            return "a TGA of " + std::to_string(size) + " bytes is shorter than its header";
         const unsigned imageType = bytes[2];
         const long long pixelBytes = (bytes[16] + 7) / 8 > 0 ? (bytes[16] + 7) / 8 : 1;
         if (imageType == 1 || imageType == 2 || imageType == 3)

@@ -2,7 +2,7 @@
 // Checks an image file's declared sizes before it is decoded. The decoder trusts what a
 // header says: a few bytes that declare a huge chunk make it allocate gigabytes, and a tiny
 // file that declares a huge picture keeps it filling pixels for seconds. Both are refused
-// here, from the header and the file's real size alone.
+// here, from the header and the file's real size alone. The engine reads PNG and TGA.
 #include <cstddef>
 #include <string>
 

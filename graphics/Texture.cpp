@@ -11,9 +11,13 @@
 #include <optional>
 
 // The decoder is compiled here, file-local, so no other part of the program can clash
-// with its symbols; the parts of it this file does not call are left unused.
+// with its symbols; the parts of it this file does not call are left unused. Only PNG
+// and TGA are read: the decoder's other readers misbehave on damaged files (reads past
+// their tables, integer overflows), and the game's images are PNG.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
+#define STBI_ONLY_PNG
+#define STBI_ONLY_TGA
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
@@ -80,18 +84,24 @@ bool Texture::DecodeBytes(const std::string& bytes, const std::string& path)
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (stbi_info_from_memory(data, size, &width, &height, &channels))
+    // A header the decoder cannot read for its size is not decoded either: the decoder's
+    // loaders accept some headers that its size reader refuses.
+    if (!stbi_info_from_memory(data, size, &width, &height, &channels))
     {
-        const std::string problem = ImageCheck::DeclaredSizeProblem(data, bytes.size(), width, height);
-        if (!problem.empty())
-        {
-            Log::Error("Texture", "LoadFromFile", path + ": " + problem + "; not decoded");
-            return false;
-        }
+        LogUnreadable(path);
+        return false;
+    }
+    const std::string problem = ImageCheck::DeclaredSizeProblem(data, bytes.size(), width, height);
+    if (!problem.empty())
+    {
+        Log::Error("Texture", "LoadFromFile", path + ": " + problem + "; not decoded");
+        return false;
     }
     stbi_uc* decoded = stbi_load_from_memory(data, size, &width, &height, &channels, 4);
-    if (decoded == nullptr)
+    // A header may declare no pixels at all; such an image is as unreadable as a broken one.
+    if (decoded == nullptr || width <= 0 || height <= 0)
     {
+        stbi_image_free(decoded);
         LogUnreadable(path);
         return false;
     }
