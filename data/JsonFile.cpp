@@ -39,7 +39,17 @@ namespace JsonFile
         std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         std::string message;
         Json::Value parsed;
-        if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &message))
+        bool parsedWell = false;
+        // The library throws rather than report values nested past its depth limit.
+        try
+        {
+            parsedWell = reader->parse(text.data(), text.data() + text.size(), &parsed, &message);
+        }
+        catch (const Json::Exception& error)
+        {
+            message = error.what();
+        }
+        if (!parsedWell)
         {
             if (errors)
                 *errors = message;

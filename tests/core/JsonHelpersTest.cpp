@@ -181,3 +181,13 @@ TEST(JsonHelpers, StringsKeepTheirBytesThroughTheWrittenText)
     EXPECT_EQ(back[notUtf8].asString(), utf8);
     EXPECT_EQ(JsonFile::ToText(back), JsonFile::ToText(tree));
 }
+
+TEST(JsonHelpers, ValuesNestedTooDeepAreMalformedRatherThanFatal)
+{
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    Json::Value out(7);
+    std::string errors;
+    EXPECT_FALSE(JsonFile::Parse(deep, out, &errors));
+    EXPECT_FALSE(errors.empty());
+    EXPECT_EQ(out, Json::Value(7));
+}
