@@ -30,9 +30,14 @@ namespace
     // that declare gigabytes are refused here, from the file's real size.
     std::string DeclaredSizeProblem(const std::string& bytes)
     {
-        if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
-            return {};
-        size_t at = 12;
+        // The reader also takes files that start at their "WAVE" tag, without the RIFF header.
+        size_t at = 0;
+        if (bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0)
+            at = 12;
+        else if (bytes.size() >= 4 && bytes.compare(0, 4, "WAVE") == 0)
+            at = 4;
+        else
+            return "no RIFF and WAVE tags";
         while (bytes.size() - at >= 8)
         {
             const std::string id = bytes.substr(at, 4);

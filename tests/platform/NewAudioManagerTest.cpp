@@ -256,6 +256,7 @@ TEST(AudioEngineLoad, ChunksDeclaringMoreThanTheFileHoldsAreRefused)
         {"data chunk of 4 GB", head + format + "data" + le32(0xFFFFFF00u)},
         {"data chunk one byte past the end", head + format + "data" + le32(5) + std::string(4, '\0')},
         {"other chunk of 4 GB before the data", head + format + "LIST" + le32(0xFFFFFFF0u) + "data" + le32(0)},
+        {"data chunk of 2 GB without the RIFF header", "WAVE" + format + "data" + le32(0x7FFFFF00u)},
     };
     for (const auto& c : cases)
     {
