@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Dorvelhaven need.
+# Installs the Debian packages that building, running and testing Dorvelhaven need
+# (with --fuzz, also those of the fuzz build).
 # Only missing packages are installed, so a second run costs almost nothing.
 set -euo pipefail
 
@@ -11,6 +12,11 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2 fonts-freefont-otf
   fonts-freefont-ttf fonts-bebas-neue fonts-kaushanscript fonts-lindenhill
 )
+
+# scripts/fuzz.sh builds with clang and links its libFuzzer runtime (only recommended by clang).
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
