@@ -98,6 +98,7 @@ TEST(TextureDecodeTest, DeclaredSizesBeyondTheFileOrTheLimitsAreRefusedBeforeDec
         std::string bytes;
     } cases[] = {
         {"PNG chunk of 2 GB", PngHead(4, 4) + BigEndian(0x7FFFFF00) + "IDAT" + std::string(8, '\0')},
+        {"PNG chunk of 1.6 GB cut off after its type", PngHead(4, 4) + BigEndian(0x62000000) + "IDAT" + "\x01\x02"},
         {"PNG of a million pixels from 8 bytes", PngHead(1000, 1000) + BigEndian(8) + "IDAT" + std::string(12, '\0')},
         {"PNG wider than the limit", PngHead(16385, 1) + BigEndian(0) + "IEND" + BigEndian(0)},
         {"53-byte TGA of 8000 x 8000", Tga(2, 8000, 8000)},
