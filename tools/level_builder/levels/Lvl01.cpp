@@ -60,6 +60,7 @@ DORVEL_LEVEL(8, "Lvl01")
     AddStandardTables(level);
     AddSeaScenery(level, {SkyKind::Day, -30.0f, 60.0f, true});
     AddViewMargins(level);
+    // Where the editor's view starts; in play the gameplay camera frames the ship itself.
     CameraRigOptions camera;
     camera.position = {4.0f, 0.0f};
     camera.zoom = 9.0f;
