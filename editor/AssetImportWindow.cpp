@@ -112,7 +112,7 @@ void AssetImportWindow::BrowseButton(const char* label, Field field, char* text,
     if (ImGui::Button(label))
     {
         mBrowsing = field;
-        mBrowser.Open(extensions, FileBrowser::Parent(text));
+        mBrowser.Open(extensions, text);
     }
     if (mBrowsing != field)
         return;

@@ -66,12 +66,18 @@ std::optional<std::string> FileBrowser::CutAtAssets(const std::string& path)
     return cut;
 }
 
-void FileBrowser::Open(const std::vector<std::string>& extensions, const std::string& startFolder)
+void FileBrowser::Open(const std::vector<std::string>& extensions, const std::string& near)
 {
     mOpen = true;
     mExtensions = extensions;
+    // The field's folder, or the folder of the file it names.
     std::error_code error;
-    mFolder = InsideRoot(startFolder) && std::filesystem::is_directory(startFolder, error) ? startFolder : Root;
+    std::string folder = near;
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    if (!std::filesystem::is_directory(folder, error))
+        folder = Parent(folder);
+    mFolder = InsideRoot(folder) && std::filesystem::is_directory(folder, error) ? folder : Root;
 }
 
 std::optional<std::string> FileBrowser::Show()

@@ -27,7 +27,9 @@ public:
     // The path from its first "Assets" on, with '/' separators; none without one.
     static std::optional<std::string> CutAtAssets(const std::string& path);
 
-    void Open(const std::vector<std::string>& extensions, const std::string& startFolder = Root);
+    // Opens in the folder `near` names, or the folder of the file it names (Root when
+    // neither lies inside Root).
+    void Open(const std::vector<std::string>& extensions, const std::string& near = Root);
     void Close() { mOpen = false; }
     bool IsOpen() const { return mOpen; }
     // Draws the picker while open; the picked path in the frame of the pick (the picker then

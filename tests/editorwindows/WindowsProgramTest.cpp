@@ -1,12 +1,15 @@
-// The whole program in edit mode on the shipped level: every editor window is opened once
-// through the View menu (clicked with the mouse, as a designer would) and drawn, and the
-// other menus are opened, without the GUI library stopping on an assertion.
+// The whole program in edit mode on the shipped level, driven with the mouse as a designer
+// would: every editor window is opened once through the View menu and drawn, the other
+// menus are opened, and an image is imported through File > Import Asset and its file
+// picker, all without the GUI library stopping on an assertion.
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/Manager.h"
 #include "data/Settings.h"
 #include "editor/DorvelEditor.h"
 #include "editor/LevelGenerator.h"
+#include "data/JsonFile.h"
+#include "editor/FileBrowser.h"
 #include "level/LevelHarness.h"
 
 #include "graphics/GraphicSys.h"
@@ -16,8 +19,11 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -83,6 +89,16 @@ namespace
             const float top = ImGui::GetFrameHeight() + style.WindowPadding.y;
             const float rowHeight = ImGui::GetFontSize() + style.ItemSpacing.y;
             return ImVec2(title.x + 20.0f, top + rowHeight * row + ImGui::GetFontSize() * 0.5f);
+        }
+
+        // The rectangle of the innermost open menu or popup.
+        static ImRect TopPopup()
+        {
+            ImGuiContext& g = *GImGui;
+            if (g.OpenPopupStack.empty() || g.OpenPopupStack.back().Window == nullptr)
+                return ImRect();
+            const ImGuiWindow* window = g.OpenPopupStack.back().Window;
+            return ImRect(window->Pos, ImVec2(window->Pos.x + window->Size.x, window->Pos.y + window->Size.y));
         }
 
         // The last frame with the GUI over it, as a PNG (for looking at while debugging).
@@ -160,6 +176,64 @@ TEST_F(WindowsProgramTest, EveryWindowOpensFromItsMenuAndDraws)
     }
     SaveScreenshot("/tmp/windows_all.png");
     mHarness.RunFrames(5);
+    EXPECT_TRUE(::Running);
+    mHarness.Stop();
+}
+
+TEST_F(WindowsProgramTest, AnImagePickedInTheImportMenuJoinsTheLevelsAssetList)
+{
+    const std::filesystem::path folder = mHarness.Folder().Path();
+    std::filesystem::copy_file(folder / "Assets/Sprites/WhiteRect.png", folder / "Assets/Sprites/Picked.png");
+    ASSERT_TRUE(mHarness.Start());
+    mHarness.RunFrames(3);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float half = ImGui::GetFontSize() * 0.5f + style.WindowPadding.y;
+    const float textRow = ImGui::GetFontSize() + style.ItemSpacing.y;
+    const float frameRow = ImGui::GetFrameHeight() + style.ItemSpacing.y;
+
+    // File, then "Import Asset" (its last item), then "Any Asset" (the first of the submenu).
+    const ImVec2 file = MenuTitle({"File"}, 0);
+    Click(file.x, file.y);
+    ImRect menu = TopPopup();
+    RunFramesAt(menu.Min.x + 40, menu.Max.y - half, 4);
+    menu = TopPopup();
+    RunFramesAt(menu.Min.x + 20, menu.Min.y + half, 2);
+    RunFramesAt(menu.Min.x + 40, menu.Min.y + half, 4);
+    const ImRect anyAsset = TopPopup();
+    ASSERT_GT(anyAsset.GetWidth(), 0.0f);
+
+    // "Asset type": Textures, the fourth entry.
+    Click(anyAsset.Min.x + 60, anyAsset.Min.y + half + 2);
+    const ImRect types = TopPopup();
+    Click(types.Min.x + 30, types.Min.y + half + 3 * textRow);
+
+    // "Browse" beside the asset path, then the picked file in the picker's list.
+    Click(anyAsset.Max.x - style.WindowPadding.x - 20, anyAsset.Min.y + style.WindowPadding.y + frameRow + ImGui::GetFrameHeight() * 0.5f);
+    ImGuiWindow* browser = nullptr;
+    for (ImGuiWindow* window : GImGui->Windows)
+        if (window->Active && std::string(window->Name).find("##fileBrowser") != std::string::npos)
+            browser = window;
+    ASSERT_NE(browser, nullptr);
+    const auto entries = FileBrowser::List("Assets/Sprites", {".png"});
+    const auto picked = std::find_if(entries.begin(), entries.end(),
+                                     [](const FileBrowser::Entry& entry) { return entry.path == "Assets/Sprites/Picked.png"; });
+    ASSERT_NE(picked, entries.end());
+    // Below the folder's name come "..", the folders, then the files; the list scrolls to it.
+    const float entryTop = style.WindowPadding.y + textRow + style.ItemSpacing.y + 1 + textRow * (picked - entries.begin() + 1);
+    ImGui::SetScrollY(browser, std::max(0.0f, entryTop - 100.0f));
+    RunFramesAt(browser->Pos.x + 40, browser->Pos.y + 60, 2);
+    Click(browser->Pos.x + 40, browser->Pos.y + entryTop - browser->Scroll.y + ImGui::GetFontSize() * 0.5f);
+
+    // "Add Asset", shown below the meta path now that the path names a file.
+    Click(anyAsset.Min.x + style.WindowPadding.x + 30, anyAsset.Min.y + style.WindowPadding.y + 3 * frameRow + ImGui::GetFrameHeight() * 0.5f);
+    SaveScreenshot("/tmp/windows_import.png");
+
+    EXPECT_EQ(GraphicSys::mTextures.count("Assets\\Sprites\\Picked.png"), 1u);
+    Json::Value list;
+    ASSERT_TRUE(JsonFile::Load("Assets/Levels/LogosAssets.json", list, "Test", "Import"));
+    const Json::Value& textures = list["Textures"];
+    ASSERT_TRUE(textures.isArray() && !textures.empty());
+    EXPECT_EQ(textures[textures.size() - 1]["fullpath"].asString(), "Assets/Sprites/Picked.png");
     EXPECT_TRUE(::Running);
     mHarness.Stop();
 }
