@@ -78,11 +78,13 @@ namespace
 
     ImVec2 GuiMousePosition()
     {
-        if (!IsMouseInsideWindow())
+        if (!GuiMouseInsideWindow())
             return ImVec2(-1.0f, -1.0f);
         return ImVec2(static_cast<float>(MousePosition.x), static_cast<float>(MousePosition.y));
     }
 }
+
+bool (*GuiMouseInsideWindow)() = IsMouseInsideWindow;
 
 GuiKeyboard TranslateKeyboard(const std::map<SDL_Keycode, KeyState>& states, bool capsLock)
 {

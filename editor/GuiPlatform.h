@@ -24,6 +24,11 @@ bool ImGuiPlatformFrameOpen();
 // Releases the renderer and the context (shutdown).
 void ImGuiPlatformShutdown();
 
+// Whether the desktop pointer lies over the window (the GUI sees no mouse otherwise);
+// IsMouseInsideWindow of the input module. Whole-program tests share one display and its
+// pointer, so they put a fixed answer here.
+extern bool (*GuiMouseInsideWindow)();
+
 // The GUI's view of the keyboard in one frame: the keys held since an earlier frame (codes
 // below 512) and the characters typed in this frame, at most 16.
 struct GuiKeyboard

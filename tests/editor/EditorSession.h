@@ -2,10 +2,13 @@
 // The whole program in edit mode on the "basic" fixture levels, with helpers to drive the
 // editor as a designer would: keys, chords, the mouse, and the level's JSON as the editor
 // would save it (child lists in id order, since undo brings objects back as last children).
+// The mouse is scripted only: real pointer events, which other test programs on the same
+// display cause, are dropped.
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/Manager.h"
 #include "editor/DorvelEditor.h"
+#include "editor/GuiPlatform.h"
 #include "level/LevelHarness.h"
 
 #include <SDL.h>
@@ -26,10 +29,21 @@ public:
         mHarness.mSettings["ResHeight"] = Height;
     }
 
+    ~EditorSession()
+    {
+        mHarness.Stop();
+        GuiMouseInsideWindow = IsMouseInsideWindow;
+    }
+
     bool Start()
     {
         if (!mHarness.Start())
             return false;
+        // Test programs run side by side on one display: the pointer and the mouse events
+        // other windows cause are not this test's. Only the mouse this test scripts counts.
+        GuiMouseInsideWindow = [] { return true; };
+        SDL_GetEventFilter(&sPreviousFilter, &sPreviousData);
+        SDL_SetEventFilter(ScriptedMouseOnly, nullptr);
         mHarness.RunFrames(2);
         return DorvelEditor::Existing() != nullptr;
     }
@@ -56,14 +70,13 @@ public:
         Frames(1);
     }
 
-    // Moves the desktop pointer into the window and tells the loop where it is.
+    // Moves the mouse over the window, seen by the loop for a frame.
     void MouseTo(int x, int y)
     {
-        SDL_Window* window = SDL_GL_GetCurrentWindow();
-        SDL_WarpMouseInWindow(window, x, y);
         SDL_Event event{};
         event.type = SDL_MOUSEMOTION;
-        event.motion.windowID = SDL_GetWindowID(window);
+        event.motion.which = ScriptedMouse;
+        event.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
         event.motion.x = x;
         event.motion.y = y;
         SDL_PushEvent(&event);
@@ -75,6 +88,7 @@ public:
     {
         SDL_Event event{};
         event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.which = ScriptedMouse;
         event.button.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
         event.button.button = SDL_BUTTON_LEFT;
         event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
@@ -103,6 +117,31 @@ public:
     }
 
 private:
+    static constexpr Uint32 ScriptedMouse = 0x5eed;
+    static inline SDL_EventFilter sPreviousFilter = nullptr;
+    static inline void* sPreviousData = nullptr;
+
+    static int ScriptedMouseOnly(void*, SDL_Event* event)
+    {
+        switch (event->type)
+        {
+        case SDL_MOUSEMOTION:
+            if (event->motion.which != ScriptedMouse)
+                return 0;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event->button.which != ScriptedMouse)
+                return 0;
+            break;
+        case SDL_MOUSEWHEEL:
+            return 0;
+        default:
+            break;
+        }
+        return sPreviousFilter ? sPreviousFilter(sPreviousData, event) : 1;
+    }
+
     static void Order(Json::Value& record)
     {
         Json::Value& children = record["mChildList"];
