@@ -56,6 +56,30 @@ GameObject* LevelDraft::Object(GameObject* parent, const std::string& name, glm:
     return object;
 }
 
+GameObject* LevelDraft::Placed(GameObject* parent, const std::string& name, glm::vec2 worldPosition, glm::vec2 worldScale)
+{
+    glm::vec2 origin{0.0f, 0.0f}, scale{1.0f, 1.0f};
+    std::vector<const Transform2D*> chain;
+    for (const GameObject* p = parent; p != nullptr && p != mRoot; p = p->mParent)
+        if (const Transform2D* transform = p->GetComponent<Transform2D>())
+            chain.push_back(transform);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    {
+        const TransformData& local = (*it)->mLocalTransform;
+        origin += scale * glm::vec2(local.mPosition.x, local.mPosition.y);
+        scale *= glm::vec2(local.mScale.x, local.mScale.y);
+    }
+    return Object(parent, name, (worldPosition - origin) / scale, worldScale / scale);
+}
+
+GameObject* LevelDraft::Picture(GameObject* parent, const std::string& name, const std::string& image, glm::vec2 pixels,
+                                glm::vec2 worldPosition, float scale, const std::string& layer, float z)
+{
+    GameObject* picture = Placed(parent, name, worldPosition, pixels / 64.0f * scale);
+    Sprite(picture, image, layer, z);
+    return picture;
+}
+
 SpriteComponent& LevelDraft::Sprite(GameObject* object, const std::string& image, const std::string& layer, float z,
                                     const Color& tint)
 {

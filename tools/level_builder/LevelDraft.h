@@ -64,6 +64,15 @@ public:
     // A child of parent (null: World) with a transform; orientation in degrees.
     GameObject* Object(GameObject* parent, const std::string& name, glm::vec2 position = {0.0f, 0.0f},
                        glm::vec2 scale = {1.0f, 1.0f}, float orientation = 0.0f);
+    // The same, with the position and size given in the world: the local values are
+    // derived from the parents' transforms (none of them turned), so an object hung below a
+    // scaled picture keeps its own size.
+    GameObject* Placed(GameObject* parent, const std::string& name, glm::vec2 worldPosition,
+                       glm::vec2 worldScale = {1.0f, 1.0f});
+    // A picture of the image, pixels at 64 to the world unit times scale, centred at the
+    // world position.
+    GameObject* Picture(GameObject* parent, const std::string& name, const std::string& image, glm::vec2 pixels,
+                        glm::vec2 worldPosition, float scale, const std::string& layer, float z);
     // A fresh component of class T on the object (an existing one is returned instead).
     template <class T>
     T& Add(GameObject* object)

@@ -60,6 +60,27 @@ namespace
             FilePath(files.otherAssets).mFullPath, "");
     }
 
+    // Fills the asset list's "Animations" array as the save writes every other array.
+    void AddAnimations(const LevelDraft& level, const LevelFiles& files)
+    {
+        const std::map<std::string, std::string>& animations = level.Assets(static_cast<int>(AssetCategory::Animations));
+        if (animations.empty())
+            return;
+        Json::Value list;
+        if (!JsonFile::Load(files.assets, list, "LevelBuilder", "AddAnimations"))
+            return;
+        Json::Value& array = list[AssetCategoryName(AssetCategory::Animations)];
+        array = Json::Value(Json::arrayValue);
+        for (const auto& [path, meta] : animations)
+        {
+            Json::Value element(Json::objectValue);
+            element["fullpath"] = path;
+            element["meta"] = meta;
+            array.append(element);
+        }
+        JsonFile::Save(files.assets, list, "LevelBuilder", "AddAnimations");
+    }
+
     void ClearAssetRecords()
     {
         ResourceManager& resources = *ResourceManager::Instance();
@@ -82,8 +103,13 @@ namespace LevelWriter
         InstallAssetRecords(level, files);
 
         // The editor's save: the asset list, and through the other-assets file the
-        // collision table, the level settings and the render layers.
-        ResourceManager::Instance()->SaveLvlAssets(files.assets);
+        // collision table, the level settings and the render layers. The save would also
+        // rewrite every listed animation file from the loaded animation; those files are
+        // the art generator's, so the animations join the list after the save instead.
+        ResourceManager& resources = *ResourceManager::Instance();
+        resources.mCurrentAssets[static_cast<int>(AssetCategory::Animations)].clear();
+        resources.SaveLvlAssets(files.assets);
+        AddAnimations(level, files);
         Factory::SaveObjects(files.objects.c_str());
 
         ClearAssetRecords();

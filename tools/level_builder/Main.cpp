@@ -16,6 +16,7 @@
 
 #include "core/Log.h"
 #include "data/Factory.h"
+#include "physics/CollisionSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,12 +57,17 @@ namespace
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
-    // The layers every level has, which archetypes may draw in.
-    std::vector<LayerSpec> StandardLayers()
+    // The layers and collision groups every level has, which archetypes may use.
+    struct StandardTables
+    {
+        std::vector<LayerSpec> layers;
+        std::vector<std::string> groups;
+    };
+    StandardTables ReadStandardTables()
     {
         LevelDraft draft("standard tables");
         AddStandardTables(draft);
-        return draft.Layers();
+        return {draft.Layers(), CollisionSystem::GroupNames};
     }
 
     // Builds, writes and reads back every level below the working directory; returns the
@@ -69,11 +75,11 @@ namespace
     std::vector<std::string> BuildAll(const std::vector<LevelEntry>& levels, const fs::path& dataRoot)
     {
         std::vector<std::string> written;
-        const std::vector<LayerSpec> layers = StandardLayers();
+        const StandardTables tables = ReadStandardTables();
         for (const ArchetypeEntry& archetype : RegisteredArchetypes())
         {
             written.push_back(WriteArchetype(archetype));
-            ReadBack::Archetype(archetype.name, layers);
+            ReadBack::Archetype(archetype.name, tables.layers, tables.groups);
         }
         for (const LevelEntry& entry : levels)
         {

@@ -198,7 +198,7 @@ namespace ReadBack
             resources.mCurrentAssets[c].clear();
     }
 
-    void Archetype(const std::string& name, const std::vector<LayerSpec>& layers)
+    void Archetype(const std::string& name, const std::vector<LayerSpec>& layers, const std::vector<std::string>& groups)
     {
         Json::Value record;
         if (!JsonFile::Load(ArchetypeFile(name), record, Source, name))
@@ -207,6 +207,9 @@ namespace ReadBack
             GraphicSys::AddRenderLayer(layer.name, layer.shader, layer.position, 0.0f, false, true, false, false, false,
                                        layer.color);
         GraphicSys::AddRenderLayer("Default", "", 0.0f, 0.0f, false, true, false, false, false, Color(1, 1, 1, 1));
+        for (const std::string& group : groups)
+            if (CollisionSystem::FindGroup(group) < 0)
+                CollisionSystem::AddCollGroup(group);
         // Only the records are read: the archetype's assets are those of the levels that
         // place it.
         GameObject* root = Manager::CreateObject("World", nullptr);

@@ -20,8 +20,9 @@ namespace ReadBack
     // Reads the level's six files from the working directory; dataRoot is where the art
     // they name lies (the repository).
     void Level(const std::string& level, const std::filesystem::path& dataRoot);
-    // Reads an archetype file back and builds its components from their records.
-    void Archetype(const std::string& name, const std::vector<LayerSpec>& layers);
+    // Reads an archetype file back and builds its components from their records, with the
+    // layers and collision groups of the levels that place it.
+    void Archetype(const std::string& name, const std::vector<LayerSpec>& layers, const std::vector<std::string>& groups);
     // Reads Levels.json and checks that every level of it can be found by name.
     void LevelList();
 }

@@ -1,28 +1,30 @@
-// The level "Logos": the first level, three marks on a dark stage before the intro.
+// The level "Logos": the first level, the studio's, the level tools' and the sound engine's
+// marks one after the other on a dark stage before the intro.
 #include "LevelCatalog.h"
 #include "LevelDraft.h"
 #include "rigs/Rigs.h"
 
 #include "graphics/SpriteComponent.h"
 
-namespace
-{
-    void AddLogo(LevelDraft& level, const std::string& name, float x, const Color& colour, const Color& rim)
-    {
-        GameObject* logo = level.Object(nullptr, name, {x, 0.0f}, {2.4f, 2.4f});
-        level.Sprite(logo, "Assets/Sprites/WhiteCircle.png", "HUD", 2.0f, rim);
-        GameObject* face = level.Object(logo, "Face", {0.0f, 0.0f}, {0.86f, 0.86f});
-        level.Sprite(face, "Assets/Sprites/WhiteCircle.png", "HUD", 1.0f, colour);
-    }
-}
-
 DORVEL_LEVEL(1, "Logos")
 {
     AddStandardTables(level);
-    AddCameraRig(level);
-    GameObject* stage = level.Object(nullptr, "Stage", {0.0f, 0.0f}, {40.0f, 12.0f});
-    level.Sprite(stage, "Assets/Sprites/WhiteRect.png", "Sky", 1.0f, Color(0.10f, 0.08f, 0.07f));
-    AddLogo(level, "HV logo", -5.0f, Color(0.80f, 0.55f, 0.25f), Color(0.45f, 0.28f, 0.12f));
-    AddLogo(level, "Quillbramble logo", 0.0f, Color(0.45f, 0.65f, 0.40f), Color(0.22f, 0.34f, 0.20f));
-    AddLogo(level, "FMOD logo", 5.0f, Color(0.40f, 0.55f, 0.80f), Color(0.20f, 0.28f, 0.45f));
+    GameObject* camera = AddCameraRig(level);
+    GameObject* stage = level.Object(camera, "Stage", {0.0f, 0.0f}, {3.8f, 2.1f});
+    level.Sprite(stage, "Assets/Sprites/WhiteRect.png", "Sky", 1.0f, Color(0.09f, 0.07f, 0.06f));
+    // The logo screen shows one at a time; the first shows from the start.
+    const struct
+    {
+        const char* name;
+        const char* image;
+    } logos[] = {{"HV logo", "Assets/Sprites/Logos/HV_Logo.png"},
+                 {"Quillbramble logo", "Assets/Sprites/Logos/Quillbramble_Logo.png"},
+                 {"FMOD logo", "Assets/Sprites/Logos/Sound_Logo.png"}};
+    bool first = true;
+    for (const auto& logo : logos)
+    {
+        GameObject* object = level.Object(nullptr, logo.name, {0.0f, 0.0f}, {9.6f, 4.8f});
+        level.Sprite(object, logo.image, "HUD", 1.0f).mVisible = first;
+        first = false;
+    }
 }

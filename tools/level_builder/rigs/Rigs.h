@@ -10,6 +10,16 @@
 class GameObject;
 class LevelDraft;
 
+// The weather of a level's sky and sea.
+enum class SkyKind
+{
+    Day,
+    Dusk,
+    Storm,
+    Night,
+};
+
+
 // ---- tables (LevelTables.cpp) ----
 
 // The render layers and collision groups every level shares, and which groups meet.
@@ -36,20 +46,71 @@ float CameraRigZoom();
 // controller and every tuning value of both; also the level's spawner.
 GameObject* AddShipRig(LevelDraft& level);
 
+// ---- the ship drawn by its skeletons, and Dezira (SkeletonShip.cpp) ----
+
+struct ShipRigOptions
+{
+    // The ship's origin: the middle of the hull on the waterline.
+    glm::vec2 position{0.0f, -1.7f};
+    // Where Dezira starts (world), and the archetype her object names ("Player" where
+    // the boss's scripts match her by it).
+    glm::vec2 playerAt{-1.8f, -0.0f};
+    std::string playerArchetype;
+};
+// "Ship" drawn by its six skeleton parts (all at the ship's origin), with its stations,
+// particles, colliders and waypoints under the names the scripts use, and "Player".
+GameObject* AddSkeletonShip(LevelDraft& level, const ShipRigOptions& options = {});
+
+// ---- HUD (HudRig.cpp) ----
+
+// The ship's life bar ("HUD" with "HUD_Bar" and "HUD_RedBar"), "YOU_DIED" and the ammunition
+// panel, below the camera.
+void AddShipHud(LevelDraft& level, GameObject* camera);
+// "DialogueBox" with its prompts "A" and "E", hidden, below the camera.
+void AddDialogueBox(LevelDraft& level, GameObject* camera);
+
+// ---- a whole ship level's base (SeaLevel.cpp) ----
+
+struct SeaLevelOptions
+{
+    SkyKind sky = SkyKind::Day;
+    std::string music = "music_sea";
+    // How far right the level's scenery reaches, and from where.
+    float length = 90.0f;
+    float fromX = -25.0f;
+    std::string playerArchetype;
+};
+struct SeaLevel
+{
+    GameObject* camera = nullptr;
+    GameObject* ship = nullptr;
+};
+// Tables, camera with HUD and dialogue box, scenery, ship with Dezira, music.
+SeaLevel AddSeaLevel(LevelDraft& level, const SeaLevelOptions& options);
+
+// ---- at sea (Obstacles.cpp) ----
+
+// World units per hundred skeleton (or 64 image) pixels of props, crew and landmarks, so
+// they stand in scale with Dezira and the ship of the ship rig.
+inline constexpr float PropScale = 1.7f;
+// Makes the object ride with the world as it scrolls past the ship, and leave once passed.
+void RideWithWorld(LevelDraft& level, GameObject* object);
+
+// A rock of one of three shapes standing in the sea at x.
+GameObject* AddRock(LevelDraft& level, GameObject* parent, const std::string& name, float x, int kind);
+// A mine floating on its balloon.
+GameObject* AddMine(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at);
+GameObject* AddPowerUp(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at);
+// A member of the enemy crew (skeleton "Grunt", "Bomber", "Archer", "Kamikaze"...) facing left.
+GameObject* AddEnemy(LevelDraft& level, GameObject* parent, const std::string& name, const std::string& skeleton,
+                     const std::string& animation, glm::vec2 at);
+
 // ---- music (MusicRig.cpp) ----
 
 // The object "Music" that loops the sound in the "Music" group.
 GameObject* AddMusic(LevelDraft& level, const std::string& sound);
 
 // ---- scenery (SeaScenery.cpp) ----
-
-enum class SkyKind
-{
-    Day,
-    Dusk,
-    Storm,
-    Night,
-};
 
 struct SeaSceneryOptions
 {
@@ -58,7 +119,11 @@ struct SeaSceneryOptions
     float fromX = -20.0f;
     float toX = 60.0f;
     bool hills = true;
+    // The level's camera: the sky hangs below it, filling the view wherever it looks.
+    GameObject* camera = nullptr;
 };
-// Sky, sun or moon, clouds, far and near parallax strips, the sea and its foreground waves,
-// all under one object "Scenery".
+// Sky, clouds, far and near parallax strips, the sea and its foreground waves, all under one
+// object "Scenery".
 GameObject* AddSeaScenery(LevelDraft& level, const SeaSceneryOptions& options = {});
+// The world y of the sea's surface, where hulls float and the coast meets the water.
+float SeaSurfaceY();

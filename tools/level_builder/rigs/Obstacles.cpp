@@ -1,0 +1,87 @@
+// What the ship meets at sea: rocks, mines on their balloons, power-ups and the enemy crew.
+// Each is one call, so a level places them by position alone and their make-up stays the
+// same everywhere.
+#include "rigs/Rigs.h"
+
+#include "LevelDraft.h"
+
+#include "game/levels/WorldMovement.h"
+#include "game/ship/DespawnLogic.h"
+#include "graphics/SpineAnimation.h"
+#include "graphics/SpriteComponent.h"
+#include "physics/BoxCollider.h"
+#include "physics/CircleCollider.h"
+#include "physics/OBBCollider.h"
+#include "physics/RigidBody.h"
+
+namespace
+{
+    struct RockLook
+    {
+        const char* image;
+        glm::vec2 size;
+    };
+    const RockLook Rocks[] = {
+        {"Assets/Sprites/Props/Rock_Big.png", {2.6f, 2.0f}},
+        {"Assets/Sprites/Props/Rock_Tall.png", {1.6f, 2.8f}},
+        {"Assets/Sprites/Props/Rock_Small.png", {1.4f, 1.0f}},
+    };
+}
+
+void RideWithWorld(LevelDraft& level, GameObject* object)
+{
+    level.Add<WorldMovement>(object).mSpeed = 1.0f;
+    level.Add<DespawnLogic>(object);
+}
+
+GameObject* AddRock(LevelDraft& level, GameObject* parent, const std::string& name, float x, int kind)
+{
+    const RockLook& look = Rocks[kind % 3];
+    const glm::vec2 size = look.size * PropScale;
+    GameObject* rock = level.Object(parent, name, {x, SeaSurfaceY() + size.y * 0.3f}, size);
+    RideWithWorld(level, rock);
+    level.Sprite(rock, look.image, "Landmarks", 1.0f);
+    level.Tag(rock, "Rock");
+    level.OrientedBox(rock, "enemy").mSizeMultiplier = {0.8f, 0.8f};
+    level.Add<RigidBody>(rock);
+    return rock;
+}
+
+GameObject* AddMine(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at)
+{
+    GameObject* mine = level.Object(parent, name, at, {PropScale, PropScale});
+    RideWithWorld(level, mine);
+    level.Spine(mine, "Mine", "idle", "Landmarks", 0.8f);
+    level.Add<RigidBody>(mine);
+    level.Circle(mine, "enemy");
+    // The balloons first, the blast last, as the mine's script expects.
+    GameObject* balloon = level.Object(mine, "MineBalloon", {0.0f, 0.5f});
+    level.Spine(balloon, "MineBalloon", "idle", "Landmarks", 0.9f);
+    level.Box(balloon, "enemy", true, {0.6f, 0.8f}, {0.0f, 1.0f});
+    GameObject* blast = level.Object(mine, "MineExplosion", {0.0f, 0.0f}, {3.0f, 3.0f});
+    level.Circle(blast, "enemy", true).mActive = false;
+    return mine;
+}
+
+GameObject* AddPowerUp(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at)
+{
+    GameObject* power = level.Object(parent, name, at, {PropScale, PropScale});
+    RideWithWorld(level, power);
+    level.Spine(power, "PowerUp", "idle", "Landmarks", 0.7f);
+    level.Box(power, "trigger", true);
+    return power;
+}
+
+GameObject* AddEnemy(LevelDraft& level, GameObject* parent, const std::string& name, const std::string& skeleton,
+                     const std::string& animation, glm::vec2 at)
+{
+    GameObject* enemy = level.Object(parent, name, at, {PropScale, PropScale});
+    RideWithWorld(level, enemy);
+    SpineAnimation& look = level.Spine(enemy, skeleton, animation, "Characters", 1.0f);
+    // The crew faces the ship, which comes from the left.
+    look.mFlip = true;
+    level.Tag(enemy, "Enemy");
+    level.Add<RigidBody>(enemy);
+    level.Box(enemy, "enemy", false, {0.8f, 1.4f}, {0.0f, 0.7f});
+    return enemy;
+}
