@@ -9,6 +9,12 @@
 
 namespace
 {
+    std::map<std::string, std::vector<std::map<std::string, std::string>>>& WrittenAssets()
+    {
+        static std::map<std::string, std::vector<std::map<std::string, std::string>>> assets;
+        return assets;
+    }
+
     std::vector<ArchetypeEntry>& Entries()
     {
         static std::vector<ArchetypeEntry> entries;
@@ -30,6 +36,13 @@ std::vector<ArchetypeEntry> RegisteredArchetypes()
     return archetypes;
 }
 
+const std::map<std::string, std::string>& ArchetypeAssets(const std::string& name, int category)
+{
+    static const std::map<std::string, std::string> none;
+    const auto found = WrittenAssets().find(name);
+    return found == WrittenAssets().end() || category < 0 || category >= 6 ? none : found->second[category];
+}
+
 std::string ArchetypeFile(const std::string& name)
 {
     return std::string(Archetype::Folder) + name + ".json";
@@ -47,5 +60,8 @@ std::string WriteArchetype(const ArchetypeEntry& entry)
         root->ToArchetypeJson(archetype.mJson);
         archetype.ToJson();
     }
+    std::vector<std::map<std::string, std::string>>& assets = WrittenAssets()[entry.name];
+    for (int c = 0; c < 6; ++c)
+        assets.push_back(draft.Assets(c));
     return ArchetypeFile(entry.name);
 }

@@ -6,6 +6,7 @@
 //     {
 //         return AddCameraObject(level, ...);   // the root, built under the draft's World
 //     }
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,11 @@ std::vector<ArchetypeEntry> RegisteredArchetypes();
 // The archetype's file, relative to the data root.
 std::string ArchetypeFile(const std::string& name);
 // Builds the archetype in a draft of its own and writes it through the engine's archetype
-// writer; returns the file written.
+// writer; returns the file written. The assets its objects use are remembered, so that a
+// level listing the archetype lists them too.
 std::string WriteArchetype(const ArchetypeEntry& entry);
+// The assets of a written archetype in one category (path to meta); empty when unknown.
+const std::map<std::string, std::string>& ArchetypeAssets(const std::string& name, int category);
 
 #define DORVEL_ARCHETYPE_JOIN2(a, b) a##b
 #define DORVEL_ARCHETYPE_JOIN(a, b) DORVEL_ARCHETYPE_JOIN2(a, b)

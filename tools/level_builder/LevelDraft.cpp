@@ -6,6 +6,7 @@
 #include "core/Transform2D.h"
 #include "data/AssetCategory.h"
 #include "data/FilePath.h"
+#include "graphics/ParticleSystem.h"
 #include "graphics/SpineAnimation.h"
 #include "graphics/SpriteComponent.h"
 #include "graphics/TextComponent.h"
@@ -135,6 +136,16 @@ CircleCollider& LevelDraft::Circle(GameObject* object, const std::string& group,
     circle.RenumberGroup(static_cast<uint8_t>(GroupIndex(group)));
     circle.mGhost = ghost;
     return circle;
+}
+
+ParticleSystem& LevelDraft::Particles(GameObject* object, const std::string& image, const std::string& layer, bool active)
+{
+    UseTexture(image);
+    ParticleSystem& particles = Add<ParticleSystem>(object);
+    particles.mTextureName = FilePath(image).mFullPath;
+    particles.mRenderLayer = layer;
+    particles.mActive = active;
+    return particles;
 }
 
 AudioComponent& LevelDraft::Music(GameObject* object, const std::string& sound, float volume)

@@ -24,6 +24,7 @@ class Camera;
 class CircleCollider;
 class ColliderComponent;
 class OBBCollider;
+class ParticleSystem;
 class SpineAnimation;
 class SpriteComponent;
 class TextComponent;
@@ -99,6 +100,8 @@ public:
                      glm::vec2 offset = {0.0f, 0.0f});
     OBBCollider& OrientedBox(GameObject* object, const std::string& group, bool ghost = false);
     CircleCollider& Circle(GameObject* object, const std::string& group, bool ghost = false);
+    // A particle emitter of the image (listed in the textures), on or off at start.
+    ParticleSystem& Particles(GameObject* object, const std::string& image, const std::string& layer, bool active);
     // The level's music: the sound Assets/Audio/<sound>.wav, looped in the "Music" group.
     AudioComponent& Music(GameObject* object, const std::string& sound, float volume);
     // A text drawn with a registered font ("" is the default font).

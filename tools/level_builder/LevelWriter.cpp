@@ -1,5 +1,6 @@
 #include "LevelWriter.h"
 
+#include "ArchetypeCatalog.h"
 #include "LevelCatalog.h"
 #include "LevelDraft.h"
 
@@ -47,23 +48,38 @@ namespace
                                        layer.renderToTexture, layer.firstOfRange, layer.lastOfRange, layer.color);
     }
 
+    std::map<std::string, std::string> WithArchetypeAssets(const LevelDraft& level, int category);
+
     void InstallAssetRecords(const LevelDraft& level, const LevelFiles& files)
     {
         ResourceManager& resources = *ResourceManager::Instance();
         for (int c = 0; c < AssetCategoryCount; ++c)
         {
             resources.mCurrentAssets[c].clear();
-            for (const auto& [path, meta] : level.Assets(c))
+            for (const auto& [path, meta] : WithArchetypeAssets(level, c))
                 resources.mCurrentAssets[c].emplace(path, meta);
         }
         resources.mCurrentAssets[static_cast<int>(AssetCategory::OtherAssets)].emplace(
             FilePath(files.otherAssets).mFullPath, "");
     }
 
+    // Everything the level's archetypes use, so that an object made from one finds its
+    // images, skeletons and sounds loaded.
+    std::map<std::string, std::string> WithArchetypeAssets(const LevelDraft& level, int category)
+    {
+        std::map<std::string, std::string> assets = level.Assets(category);
+        for (const auto& [path, meta] : level.Assets(static_cast<int>(AssetCategory::Archetype)))
+        {
+            const std::map<std::string, std::string>& more = ArchetypeAssets(FilePath(path).mName, category);
+            assets.insert(more.begin(), more.end());
+        }
+        return assets;
+    }
+
     // Fills the asset list's "Animations" array as the save writes every other array.
     void AddAnimations(const LevelDraft& level, const LevelFiles& files)
     {
-        const std::map<std::string, std::string>& animations = level.Assets(static_cast<int>(AssetCategory::Animations));
+        const std::map<std::string, std::string> animations = WithArchetypeAssets(level, static_cast<int>(AssetCategory::Animations));
         if (animations.empty())
             return;
         Json::Value list;

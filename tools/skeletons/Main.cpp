@@ -4,7 +4,9 @@
 // Assets/SpineAtlas/<name>.json (3.7 form) with its <name>.atlas, beside the page PNGs.
 // The output depends on nothing but this code, so a run gives the same bytes every time.
 //
-// Usage: generate_skeletons [repository root]   (default: the working directory)
+// Usage: generate_skeletons [repository root]           writes the files (default root: here)
+//        generate_skeletons --check [repository root]   writes into a temporary folder and
+//                                                       fails when the committed files differ
 #include "Kit.h"
 
 #include <json/json.h>
@@ -12,12 +14,45 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
 #include <memory>
 
 namespace fs = std::filesystem;
 
 namespace
 {
+    std::string ReadWhole(const fs::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    // Every file of the generated folder must be in the committed one, byte for byte, and
+    // the committed one must hold nothing more.
+    int Compare(const fs::path& generated, const fs::path& committed)
+    {
+        int differences = 0;
+        for (const auto& entry : fs::directory_iterator(generated))
+        {
+            const fs::path other = committed / entry.path().filename();
+            if (!fs::exists(other) || ReadWhole(other) != ReadWhole(entry.path()))
+            {
+                std::printf("differs: %s\n", other.c_str());
+                ++differences;
+            }
+        }
+        if (fs::exists(committed))
+            for (const auto& entry : fs::directory_iterator(committed))
+                if (!fs::exists(generated / entry.path().filename()))
+                {
+                    std::printf("not generated: %s\n", entry.path().c_str());
+                    ++differences;
+                }
+        return differences;
+    }
+
     bool WriteText(const fs::path& path, const std::string& text)
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -28,8 +63,18 @@ namespace
 
 int main(int argc, char** argv)
 {
-    const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::current_path();
-    const fs::path folder = root / "Assets" / "SpineAtlas";
+    bool check = false;
+    fs::path root = fs::current_path();
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::string(argv[i]) == "--check")
+            check = true;
+        else
+            root = argv[i];
+    }
+    const fs::path committed = root / "Assets" / "SpineAtlas";
+    const fs::path folder = check ? fs::temp_directory_path() / ("generate_skeletons_check_" + std::to_string(getpid()))
+                                  : committed;
     fs::create_directories(folder);
 
     AtlasPages pages;
@@ -62,6 +107,19 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "generate_skeletons: cannot write %s\n", json.c_str());
             return 1;
         }
+    }
+    if (check)
+    {
+        const int differences = Compare(folder, committed);
+        fs::remove_all(folder);
+        if (differences != 0)
+        {
+            std::printf("%d file(s) differ; run build/tools/skeletons/generate_skeletons from the repository root\n",
+                        differences);
+            return 1;
+        }
+        std::printf("%zu skeletons checked\n", skeletons.size());
+        return 0;
     }
     std::printf("%zu skeletons written to %s\n", skeletons.size(), folder.c_str());
     return 0;

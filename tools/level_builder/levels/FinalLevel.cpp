@@ -52,7 +52,6 @@ DORVEL_LEVEL(7, "FinalLevel")
         level.Add<SpriteAnimation>(chicken).mAnimationName = "a_chicken_walk";
         level.Add<RigidBody>(chicken);
     }
-    level.UseTexture("Assets/Sprites/Particles/Confetti.png");
     const Color colours[] = {{0.9f, 0.25f, 0.2f}, {0.25f, 0.45f, 0.9f}, {0.3f, 0.8f, 0.35f}, {0.95f, 0.85f, 0.25f}};
     const char* const names[] = {"red", "blue", "green", "yellow"};
     for (int c = 1; c <= 2; ++c)
@@ -61,10 +60,7 @@ DORVEL_LEVEL(7, "FinalLevel")
         for (int i = 0; i < 4; ++i)
         {
             GameObject* burst = level.Object(confetti, names[i]);
-            ParticleSystem& particles = level.Add<ParticleSystem>(burst);
-            particles.mTextureName = FilePath("Assets/Sprites/Particles/Confetti.png").mFullPath;
-            particles.mRenderLayer = "FrontTerm";
-            particles.mActive = false;
+            ParticleSystem& particles = level.Particles(burst, "Assets/Sprites/Particles/Confetti.png", "FrontTerm", false);
             particles.mInitColorRange[0] = particles.mInitColorRange[1] = colours[i];
         }
     }

@@ -10,7 +10,7 @@ namespace
 
 DORVEL_LEVEL(2, "Lvl01.5")
 {
-    AddSeaLevel(level, {SkyKind::Day, "music_sea", 60.0f});
+    AddSeaLevel(level, SeaLevelOptions{});
     GameObject* castle = level.Picture(nullptr, "CastleBehind", "Assets/Sprites/Scenery/Castle.png", {768, 768},
                                        {-30.0f, SeaSurfaceY() + 5.6f}, 1.05f, "Landmarks", 2.0f);
     (void)castle;

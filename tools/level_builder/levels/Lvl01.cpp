@@ -107,6 +107,8 @@ DORVEL_LEVEL(8, "Lvl01")
     AddSeaScenery(level, {SkyKind::Day, -30.0f, 60.0f, true, view});
     AddShipRig(level);
     AddMusic(level, "music_sea");
+    level.UseArchetype("Pause");
+    level.UseArchetype("Milestone");
 
     GameObject* marks = level.Object(nullptr, "SeaMarks");
     int index = 0;

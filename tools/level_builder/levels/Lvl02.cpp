@@ -23,7 +23,9 @@ namespace
 
 DORVEL_LEVEL(0, "Lvl02")
 {
-    AddSeaLevel(level, {SkyKind::Dusk, "music_sea", 60.0f});
+    SeaLevelOptions evening;
+    evening.sky = SkyKind::Dusk;
+    AddSeaLevel(level, evening);
     AddForgeEvent(level, -8.0f);
 
     GameObject* triggers = level.Object(nullptr, "Triggers");
@@ -78,10 +80,7 @@ DORVEL_LEVEL(0, "Lvl02")
     for (int i = 1; i <= 2; ++i)
     {
         GameObject* smoke = level.Placed(broken, "SmokeParticle" + std::to_string(i), {CityX + 20.0f + 0.6f * i, SeaSurfaceY() + 3.0f});
-        level.UseTexture("Assets/Sprites/Particles/Smoke.png");
-        ParticleSystem& puffs = level.Add<ParticleSystem>(smoke);
-        puffs.mTextureName = FilePath("Assets/Sprites/Particles/Smoke.png").mFullPath;
-        puffs.mActive = false;
+        level.Particles(smoke, "Assets/Sprites/Particles/Smoke.png", "Landmarks", false);
     }
     GameObject* grunt = AddEnemy(level, nullptr, "EscapingGrunt", "Grunt", "walking Cycle", {CityX + 13.6f, SeaSurfaceY() + 1.27f});
     (void)grunt;

@@ -117,8 +117,7 @@ namespace
         GameObject* lever = level.Placed(harbour, "Lever", {-50.46f, ground + 0.85f}, {PropScale, PropScale});
         level.Spine(lever, "Lever", "idle", "Characters", 1.1f);
         GameObject* sparks = level.Object(lever, "LeverSparks");
-        level.UseTexture("Assets/Sprites/Particles/Spark.png");
-        level.Add<ParticleSystem>(sparks).mActive = false;
+        level.Particles(sparks, "Assets/Sprites/Particles/Spark.png", "Characters", false);
 
         for (const char* name : {"ArrowHangar", "ArrowWheel", "ArrowDash"})
         {

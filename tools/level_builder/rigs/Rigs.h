@@ -76,8 +76,8 @@ struct SeaLevelOptions
     SkyKind sky = SkyKind::Day;
     std::string music = "music_sea";
     // How far right the level's scenery reaches, and from where.
-    float length = 90.0f;
-    float fromX = -25.0f;
+    float length = 60.0f;
+    float fromX = -30.0f;
     std::string playerArchetype;
 };
 struct SeaLevel

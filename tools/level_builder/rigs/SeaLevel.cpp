@@ -33,5 +33,9 @@ SeaLevel AddSeaLevel(LevelDraft& level, const SeaLevelOptions& options)
         level.UseArchetype(options.playerArchetype);
     }
     AddMusic(level, options.music);
+    // The engine makes the pause menu at every start from its archetype; the HUD's life
+    // markers come from theirs.
+    level.UseArchetype("Pause");
+    level.UseArchetype("Milestone");
     return parts;
 }

@@ -50,21 +50,11 @@ namespace
                                      "pUp-L2", "pUp-4",  "pUp-5",   "pMid-U2", "pMid-D2", "pMid-3",  "pMid-4",
                                      "pMid-5", "pDown-2", "pDown-3", "pCentral"};
 
-    ParticleSystem& Particles(LevelDraft& level, GameObject* object, const char* image, bool active)
-    {
-        level.UseTexture(image);
-        ParticleSystem& particles = level.Add<ParticleSystem>(object);
-        particles.mTextureName = FilePath(image).mFullPath;
-        particles.mRenderLayer = "Ship";
-        particles.mActive = active;
-        return particles;
-    }
-
     GameObject* Emitter(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at,
                         const char* image = "Assets/Sprites/Particles/Smoke.png")
     {
         GameObject* emitter = level.Object(parent, name, at, {0.3f, 0.3f});
-        Particles(level, emitter, image, false);
+        level.Particles(emitter, image, "Ship", false);
         return emitter;
     }
 
@@ -200,7 +190,7 @@ GameObject* AddSkeletonShip(LevelDraft& level, const ShipRigOptions& options)
     // The funnel's smoke runs all the time; the ship's own fire anchor comes before the
     // engine's, so a search below the ship finds this one first.
     GameObject* smoke = level.Object(ship, "SmokeParticle", {0.05f, 3.3f}, {0.5f, 0.5f});
-    ParticleSystem& puffs = Particles(level, smoke, "Assets/Sprites/Particles/Smoke.png", true);
+    ParticleSystem& puffs = level.Particles(smoke, "Assets/Sprites/Particles/Smoke.png", "Ship", true);
     puffs.mPeriodRange = {0.25f, 0.35f};
     puffs.mLifeTimeRange = {1.6f, 2.2f};
     puffs.mInitSpeedRange = {0.6f, 0.9f};
