@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -95,12 +96,21 @@ namespace
         double update = 0; // ms per frame
         double draw = 0;   // ms per frame, until the picture is finished
         double submit = 0; // ms per frame of the draw spent handing work to the GL
+        double cpu = 0;    // ms of this thread's processor time per frame, whatever else runs
     };
+
+    double ThreadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+    }
 
     FrameTime MeasureFrames(const std::vector<SpineAnimation*>& skeletons, bool drawing, int frames)
     {
         using Clock = std::chrono::steady_clock;
         FrameTime time;
+        const double cpuStart = ThreadCpuMs();
         for (int frame = 0; frame < frames; ++frame)
         {
             const auto start = Clock::now();
@@ -119,6 +129,7 @@ namespace
         time.update /= frames;
         time.draw /= frames;
         time.submit /= frames;
+        time.cpu = (ThreadCpuMs() - cpuStart) / frames;
         return time;
     }
 }
@@ -200,7 +211,8 @@ int main(int argc, char** argv)
     }
     else
         std::printf("  draw:   skipped (no display for a GL context)\n");
-    std::printf("  total:  %.3f ms per frame\n", batched.update + batched.draw);
+    std::printf("  total:  %.3f ms per frame (this thread's processor time: %.3f ms)\n", batched.update + batched.draw,
+                batched.cpu);
 
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
         delete *it;

@@ -106,13 +106,16 @@ void GraphicSys::Init()
     MultiplyShader = new Shader(VertexTransform, "Assets/Shaders/Multiply.frag");
     AddAlphaShader = new Shader(VertexTransform, "Assets/Shaders/AddAlpha.frag");
     AddShader("Explosion", VertexTransform, "Assets/Shaders/Explosion.frag");
-    BatchShader = new Shader("Assets/Shaders/SpriteBatch.vert", "Assets/Shaders/SpriteBatch.frag");
-    GLint linked = GL_FALSE;
-    glGetProgramiv(BatchShader->GetProgram(), GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE)
+    if (SpriteBatch::GLSupportsProgram())
     {
-        delete BatchShader;
-        BatchShader = nullptr;
+        BatchShader = new Shader("Assets/Shaders/SpriteBatch.vert", "Assets/Shaders/SpriteBatch.frag");
+        GLint linked = GL_FALSE;
+        glGetProgramiv(BatchShader->GetProgram(), GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE)
+        {
+            delete BatchShader;
+            BatchShader = nullptr;
+        }
     }
     SpriteBatch::SetProgram(BatchShader);
 

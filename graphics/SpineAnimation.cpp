@@ -426,19 +426,13 @@ bool SpineAnimation::AddToBatch(SpriteBatch& batch)
     for (const Batch& run : mBatches)
         if (!run.page || run.page->mTextureId == 0)
             return false;
-    // The vertices as the vertex shader would place them; off the plane z = 0 the own draw
-    // may be clipped by depth, which the flat batch would not be.
+    // The vertices as the vertex shader would place them, all on the plane z = 0.
     const glm::mat4 model = ModelMatrix();
     static std::vector<Vertex> placed;
-    placed.resize(count);
-    for (size_t i = 0; i < count; ++i)
-    {
-        const Vertex& vertex = mMesh->mVertices[i];
-        const glm::vec4 position = model * glm::vec4(vertex.mPosition, 0.0f, 1.0f);
-        if (position.z != 0.0f || position.w != 1.0f)
+    placed.assign(mMesh->mVertices.begin(), mMesh->mVertices.begin() + long(count));
+    for (Vertex& vertex : placed)
+        if (!SpriteBatch::PlaceOnPlane(model, vertex.mPosition))
             return false;
-        placed[i] = Vertex{{position.x, position.y}, vertex.mUV, vertex.mColor};
-    }
     if (!SpriteBatch::CanTint(mColor, placed.data(), count))
         return false;
     const BlendState additive{GL_SRC_ALPHA, GL_ONE, GL_FUNC_ADD};

@@ -28,6 +28,13 @@ SpriteBatch& SpriteBatch::Instance()
     return batch;
 }
 
+bool SpriteBatch::GLSupportsProgram()
+{
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    return GLEW_VERSION_4_0 && units >= PageUnits;
+}
+
 void SpriteBatch::SetProgram(Shader* program)
 {
     // Buffers made for the last program belong to its context: released with it while it is
@@ -107,17 +114,37 @@ bool SpriteBatch::IsBatchable(const SpriteComponent& sprite)
            sprite.mBlendState != nullptr && texture != nullptr && texture->mTextureId != 0;
 }
 
+namespace
+{
+    // The matrix times (x, y, 0, 1), row by row, summed in the order the matrix product sums
+    // its columns, so the result is the product's to the last bit.
+    float Row(const glm::mat4& m, int row, float x, float y)
+    {
+        return (m[0][row] * x + m[1][row] * y) + m[3][row];
+    }
+}
+
+bool SpriteBatch::PlaceOnPlane(const glm::mat4& model, glm::vec2& point)
+{
+    const float x = point.x, y = point.y;
+    if (Row(model, 2, x, y) != 0.0f || Row(model, 3, x, y) != 1.0f)
+        return false;
+    point = {Row(model, 0, x, y), Row(model, 1, x, y)};
+    return true;
+}
+
 bool SpriteBatch::TransformCorners(const SpriteComponent& sprite, Vertex* corners)
 {
     const glm::mat4 model = sprite.GetModelMatrix();
+    const glm::mat4& uvMatrix = sprite.mUVMatrix;
     const std::vector<Vertex>& quad = sprite.mMesh->mVertices;
     for (size_t i = 0; i < CornersPerSprite; ++i)
     {
-        const glm::vec4 position = model * glm::vec4(quad[i].mPosition, 0.0f, 1.0f);
-        if (position.z != 0.0f || position.w != 1.0f)
+        corners[i] = quad[i];
+        if (!PlaceOnPlane(model, corners[i].mPosition))
             return false;
-        const glm::vec4 uv = sprite.mUVMatrix * glm::vec4(quad[i].mUV, 0.0f, 1.0f);
-        corners[i] = Vertex{{position.x, position.y}, {uv.x, uv.y}, quad[i].mColor};
+        const glm::vec2& uv = quad[i].mUV;
+        corners[i].mUV = {Row(uvMatrix, 0, uv.x, uv.y), Row(uvMatrix, 1, uv.x, uv.y)};
     }
     return true;
 }

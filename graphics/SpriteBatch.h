@@ -50,7 +50,10 @@ public:
     // Runs drawn with one call each since start, so the tests can tell batching happened.
     static int RunsDrawn;
     // Textures one run can draw from (the batch program's sampler array).
-    static constexpr int PageUnits = 16;
+    static constexpr int PageUnits = 32;
+
+    // Whether the GL can run the batch program: GLSL 4.00 and PageUnits texture units.
+    static bool GLSupportsProgram();
 
     // The one batch of the render system.
     static SpriteBatch& Instance();
@@ -67,6 +70,11 @@ public:
     // nothing at all); one that does not fit the run first draws the run so far. False
     // leaves the drawable to DrawUnbatched, after the caller has called Flush.
     bool TryAdd(IDrawable& drawable, const glm::mat4& viewProjection);
+
+    // Moves a point of the plane z = 0 through the model matrix as the vertex shader would;
+    // false (the point untouched) when it lands off that plane, where a drawable's own draw
+    // may be clipped by depth and the flat batch would not be.
+    static bool PlaceOnPlane(const glm::mat4& model, glm::vec2& point);
 
     // Whether vertices of these colours, tinted so, can be batched (see above).
     static bool CanTint(const Color& tint, const Vertex* vertices, size_t count);
@@ -112,8 +120,7 @@ private:
     // and blend state, as the batched vertices assume.
     static bool IsBatchable(const SpriteComponent& sprite);
     // The sprite's four corners as its vertex shader would place and texture them; false
-    // when a corner lies off the plane z = 0, where the sprite's own draw may be clipped by
-    // depth and the flat batch would not be.
+    // when a corner lies off the plane z = 0.
     static bool TransformCorners(const SpriteComponent& sprite, Vertex* corners);
     // The unit of the texture in this run, bound to a free one if need be; -1 when full.
     int UnitOf(GLuint texture);
