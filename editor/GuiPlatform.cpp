@@ -159,6 +159,14 @@ void ImGuiPlatformNewFrame()
 
     if (gRendererReady)
         ImGui_ImplOpenGL3_NewFrame();
+    else if (!io.Fonts->IsBuilt())
+    {
+        // Without a GL context there is nothing to draw to, but the GUI still lays out.
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    }
     ImGui::NewFrame();
     gFrameOpen = true;
 }
