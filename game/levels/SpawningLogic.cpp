@@ -212,6 +212,11 @@ GameObject* SpawningLogic::TakeFromPool(size_t index, const SpawnRecord& record,
         circle->mActive = true;
 
     Transform2D* transform = object->GetOrAddComponent<Transform2D>();
+    if (!mShipTransform && !mShipMissingLogged)
+    {
+        Log::Error("SpawningLogic", "TakeFromPool", "no object \"Ship\": spawns are placed at their stored height");
+        mShipMissingLogged = true;
+    }
     const float shipY = mShipTransform ? mShipTransform->mWorldTransform.mPosition.y : 0.0f;
     transform->SetWorldScale(glm::vec3(record.scaleX, record.scaleY, 1.0f));
     transform->SetWorldPos(glm::vec3(record.x, record.y + shipY, 0.0f));

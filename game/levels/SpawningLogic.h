@@ -65,6 +65,7 @@ private:
 
     GameObject* mShip = nullptr;
     Transform2D* mShipTransform = nullptr;
+    bool mShipMissingLogged = false;
     // In the order of SpawnPools.
     std::array<SpawnPool, 9> mPools;
     std::array<std::vector<uint32_t>, 9> mPoolIds;

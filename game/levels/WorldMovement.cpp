@@ -19,6 +19,8 @@ DORVEL_REGISTER_COMPONENT(WorldMovement, Script)
 namespace
 {
     GameHooks::ReadScrollFieldsHook OtherScrollFields = nullptr;
+    // One line for the whole world, not one per scrolling object.
+    bool ShipMissingLogged = false;
 
     const bool HooksSet = [] {
         GameHooks::MoveWorld = &MoveWorld;
@@ -49,6 +51,8 @@ void WorldMovement::OnAwake()
 {
     mPlayer = Manager::FindObject("Player");
     mShip = mPlayer ? mPlayer->GetComponent<StationInterface>() : nullptr;
+    if (mShip)
+        ShipMissingLogged = false;
 }
 
 void WorldMovement::Update()
@@ -56,11 +60,10 @@ void WorldMovement::Update()
     const RigidBody* body = mOwnerObj->GetComponent<RigidBody>();
     if ((body && !body->mIsStatic) || !mScrolling)
         return;
-    if (!mShip && !mMissingShipLogged)
+    if (!mShip && !ShipMissingLogged)
     {
-        Log::Error("WorldMovement", "Update", "no \"Player\" with a StationInterface: " + mOwnerObj->mName +
-                                                  " scrolls by its own speed only");
-        mMissingShipLogged = true;
+        Log::Error("WorldMovement", "Update", "no \"Player\" with a StationInterface: the world scrolls by its own speeds only");
+        ShipMissingLogged = true;
     }
     const float shipStep = mShip ? mShip->mShipStep : 0.0f;
     mTransform->mLocalTransform.mPosition.x -= shipStep * mSpeed + mIndependentSpeed * DeltaTime;

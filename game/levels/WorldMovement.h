@@ -32,7 +32,6 @@ private:
     Transform2D* mTransform = nullptr;
     GameObject* mPlayer = nullptr;
     StationInterface* mShip = nullptr;
-    bool mMissingShipLogged = false;
 };
 
 // Moves every WorldMovement of the world as if t seconds had passed at the ship's speed

@@ -112,7 +112,12 @@ bool CameraLogic::FindPartners()
     {
         mPlayer = Manager::FindObject("Player");
         if (!mPlayer)
+        {
+            if (!mPlayerMissingLogged)
+                Log::Error("CameraLogic", "Update", "no object \"Player\": the camera stands still until one exists");
+            mPlayerMissingLogged = true;
             return false;
+        }
         mPlayerTransform = mPlayer->GetOrAddComponent<Transform2D>();
         mShip = mPlayer->GetComponent<StationInterface>();
         SetViewWidth(mOutsideMultiplier * mPlayerTransform->mWorldTransform.mScale.y);
@@ -124,6 +129,11 @@ bool CameraLogic::FindPartners()
         {
             mShipTransform = mShipObject->GetOrAddComponent<Transform2D>();
             mCameraPos = glm::vec2(mOutsideOffset.x, mOutsideOffset.y + mShipTransform->mLocalTransform.mPosition.y);
+        }
+        else if (mShipActive && !mShipMissingLogged)
+        {
+            Log::Error("CameraLogic", "Update", "no object \"Ship\": the camera does not follow the ship until one exists");
+            mShipMissingLogged = true;
         }
     }
     return true;

@@ -78,4 +78,6 @@ private:
     GameObject* mShipObject = nullptr;
     Transform2D* mShipTransform = nullptr;
     float mAspect = 9.0f / 16.0f;
+    bool mPlayerMissingLogged = false;
+    bool mShipMissingLogged = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
+#include "core/Log.h"
 #include "core/Manager.h"
 #include "core/Random.h"
 #include "core/Transform2D.h"
@@ -88,7 +89,12 @@ void CameraShake::Update()
     {
         mPlayer = Manager::FindObject("Player");
         if (!mPlayer)
+        {
+            if (!mPlayerMissingLogged)
+                Log::Error("CameraShake", "Update", "no object \"Player\": the camera is not placed until one exists");
+            mPlayerMissingLogged = true;
             return;
+        }
     }
     ComputeShake();
     if (mCameraLogic)

@@ -58,4 +58,5 @@ private:
     Transform2D* mTransform = nullptr;
     CameraLogic* mCameraLogic = nullptr;
     GameObject* mPlayer = nullptr;
+    bool mPlayerMissingLogged = false;
 };

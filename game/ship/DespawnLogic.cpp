@@ -3,6 +3,7 @@
 #include "core/EngineGlobals.h"
 #include "core/GameHooks.h"
 #include "core/GameObject.h"
+#include "core/Log.h"
 #include "core/Manager.h"
 #include "core/Transform2D.h"
 #include "game/GameSound.h"
@@ -24,6 +25,7 @@ namespace
     // Shared by every instance: the level's camera, taken by each OnAwake.
     Camera* SharedCamera = nullptr;
     Transform2D* SharedCameraTransform = nullptr;
+    bool CameraMissingLogged = false;
 
     const bool CameraHookSet = [] {
         GameHooks::ResetDespawnCamera = &DespawnLogic::ForgetCamera;
@@ -41,6 +43,7 @@ void DespawnLogic::ForgetCamera()
 {
     SharedCamera = nullptr;
     SharedCameraTransform = nullptr;
+    CameraMissingLogged = false;
 }
 
 void DespawnLogic::Initialize()
@@ -54,6 +57,11 @@ void DespawnLogic::OnAwake()
     {
         SharedCamera = camera->GetComponent<Camera>();
         SharedCameraTransform = camera->GetComponent<Transform2D>();
+    }
+    else if (!CameraMissingLogged)
+    {
+        Log::Error("DespawnLogic", "OnAwake", "no object \"Camera\": objects are removed only when they fall below the level");
+        CameraMissingLogged = true;
     }
     mSprite = mOwnerObj->GetComponent<SpriteComponent>();
     mUsesSprite = mSprite != nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
+#include "core/Log.h"
 #include "core/Manager.h"
 #include "core/Transform2D.h"
 #include "data/JsonHelpers.h"
@@ -50,6 +51,8 @@ void PlayerAttack::OnAwake()
     }
     GameObject* camera = Manager::FindObject("Camera");
     mShake = camera ? camera->GetComponent<CameraShake>() : nullptr;
+    if (!mShake)
+        Log::Error("PlayerAttack", "OnAwake", "no object \"Camera\" with a CameraShake: hits shake nothing");
     mActive = false;
 }
 

@@ -127,6 +127,8 @@ void PlayerMovement::OnAwake()
 {
     mShip = Manager::FindObject("Ship");
     mShipTransform = mShip ? mShip->GetComponent<Transform2D>() : nullptr;
+    if (!mShipTransform)
+        Log::Error("PlayerMovement", "OnAwake", "no object \"Ship\": no respawn on board and no manning");
     GameObject* attack = mOwnerObj->FindChild("Attack");
     mAttack = attack ? attack->GetComponent<PlayerAttack>() : nullptr;
     if (!mAttack)

@@ -91,7 +91,10 @@ void StationInterface::Initialize()
 
 void StationInterface::OnAwake()
 {
-    if (GameObject* ship = Manager::FindObject("Ship"))
+    GameObject* ship = Manager::FindObject("Ship");
+    if (!ship)
+        Log::Error("StationInterface", "OnAwake", "no object \"Ship\": the hull shows no damage and cannot sink");
+    if (ship)
     {
         const auto anchor = [ship](const char* name) -> Transform2D* {
             GameObject* child = ship->FindChild(name);

@@ -412,3 +412,43 @@ TEST_F(Gameplay, StoredObjectsSpawnWhenTheShipComesNearAndPoolsReuseThem)
     EXPECT_TRUE(SpawnRecords.empty());
     EXPECT_EQ(SpawnPools[3], nullptr);
 }
+
+// Scripts whose partners are missing say so once and stand still.
+TEST_F(Gameplay, MissingPartnersCostOneLineEachAndNothingElse)
+{
+    GameFixture::Level level;
+    Json::Value camera = GameFixture::ShipLevel().Find("Camera");
+    level.objects.push_back(camera);
+    for (const char* name : {"Reef", "Reef2"})
+    {
+        Json::Value rock = GameFixture::Object(name, {10.0f, 0.0f});
+        rock["mComponentMap"]["WorldMovement"]["mSpeed"] = 1.0f;
+        rock["mComponentMap"]["WorldMovement"]["mIndependentSpeed"] = 0.0f;
+        level.objects.push_back(rock);
+    }
+    Start(level);
+    EXPECT_EQ(mLog.Count("no object \"Player\""), 2);   // the camera and its shake
+    EXPECT_EQ(mLog.Count("WorldMovement"), 1);
+    EXPECT_FLOAT_EQ(Find<Transform2D>("Camera")->mLocalTransform.mPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(Find<Transform2D>("Reef")->mLocalTransform.mPosition.x, 10.0f);
+}
+
+TEST_F(Gameplay, APlayerWithoutShipOrCameraStillRuns)
+{
+    GameFixture::Level level;
+    level.objects.push_back(GameFixture::ShipLevel().Find("Player"));
+    Json::Value deck = GameFixture::Object("Deck", {0.0f, GameFixture::DeckTop - 0.5f}, {24.0f, 1.0f});
+    GameFixture::AddTag(deck, "Platform");
+    deck["mComponentMap"]["BoxCollider"] = GameFixture::Box("platform");
+    level.objects.push_back(deck);
+    Start(level);
+    for (const char* script : {"PlayerMovement", "StationInterface", "PlayerAttack"})
+        EXPECT_EQ(mLog.Count(std::string("in file ") + script + " in function OnAwake"), 1) << script;
+    Hold(SDLK_d, 30);
+    EXPECT_GT(PlayerPosition().x, 2.0f);
+    mHarness.KeyDown(SDLK_SPACE);
+    mHarness.RunFrames(30);
+    mHarness.KeyUp(SDLK_SPACE);
+    mHarness.RunFrames(30);
+    EXPECT_EQ(Dezira().CurrentState(), PlayerMovement::Idle);
+}
