@@ -21,5 +21,6 @@ int main(int argc, char** argv)
     art::MakeMenu(out);
     art::MakeDialogue(out);
     art::MakeLogos(out);
+    art::MakeIntro(out);
     return out.Finish() ? 0 : 1;
 }

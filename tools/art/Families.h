@@ -14,4 +14,5 @@ void MakeScenery(GeneratedFiles& out);     // skies, sea, clouds, parallax strip
 void MakeBuildings(GeneratedFiles& out);   // castle, forge, city, hub, hangar, market
 void MakeProps(GeneratedFiles& out);       // rocks, mine, balloon, power-ups, bullets, particles
 void MakeLogos(GeneratedFiles& out);
+void MakeIntro(GeneratedFiles& out);      // story panels from images drawn before them
 } // namespace art

@@ -6,9 +6,16 @@
 
 namespace art
 {
+const std::string* GeneratedFiles::Bytes(const std::string& relative) const
+{
+    const auto found = mPut.find(relative);
+    return found == mPut.end() ? nullptr : &found->second;
+}
+
 void GeneratedFiles::Put(const std::string& relative, const std::string& bytes)
 {
     ++mFiles;
+    mPut[relative] = bytes;
     const std::filesystem::path path = mRoot / relative;
     if (mCheck)
     {

@@ -4,6 +4,7 @@
 // file is compared with the committed one instead, so a test can tell whether the committed
 // output is what the generator makes today.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     // Writes (or checks) one file; relative uses forward slashes from the root.
     void Put(const std::string& relative, const std::string& bytes);
 
+    // The bytes of a file put earlier in this run (in either mode), or null.
+    const std::string* Bytes(const std::string& relative) const;
+
     // Records a fault found while making the files (the run then fails).
     void Problem(const std::string& text) { mProblems.push_back(text); }
 
@@ -29,6 +33,7 @@ private:
     bool mCheck;
     int mFiles = 0;
     std::vector<std::string> mProblems;
+    std::map<std::string, std::string> mPut;
 };
 
 // Reads command-line arguments of the form [--check] [repository root].

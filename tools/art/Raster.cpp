@@ -32,6 +32,10 @@ unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
+#define STBI_ONLY_PNG
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
 #pragma GCC diagnostic pop
 
 namespace art
@@ -535,6 +539,64 @@ Canvas Canvas::FlippedX() const
         for (int x = 0; x < mWidth; ++x)
             flipped.At(mWidth - 1 - x, y) = At(x, y);
     return flipped;
+}
+
+Canvas Canvas::Cropped(int x, int y, int width, int height) const
+{
+    Canvas part(width, height);
+    for (int py = 0; py < height; ++py)
+        for (int px = 0; px < width; ++px)
+            if (x + px >= 0 && y + py >= 0 && x + px < mWidth && y + py < mHeight)
+                part.At(px, py) = At(x + px, y + py);
+    return part;
+}
+
+Canvas Canvas::Resized(int width, int height) const
+{
+    Canvas out(std::max(width, 1), std::max(height, 1));
+    const float sx = float(mWidth) / out.mWidth, sy = float(mHeight) / out.mHeight;
+    for (int y = 0; y < out.mHeight; ++y)
+        for (int x = 0; x < out.mWidth; ++x)
+        {
+            // Shrinking by more than two averages a small box of samples, enlarging blends
+            // the four nearest pixels.
+            const int taps = std::clamp(int(std::ceil(std::max(sx, sy))), 1, 4);
+            Rgba sum;
+            float alpha = 0, weight = 0;
+            for (int ty = 0; ty < taps; ++ty)
+                for (int tx = 0; tx < taps; ++tx)
+                {
+                    float fx = (x + (tx + 0.5f) / taps) * sx - 0.5f, fy = (y + (ty + 0.5f) / taps) * sy - 0.5f;
+                    int x0 = std::clamp(int(std::floor(fx)), 0, mWidth - 1), y0 = std::clamp(int(std::floor(fy)), 0, mHeight - 1);
+                    int x1 = std::min(x0 + 1, mWidth - 1), y1 = std::min(y0 + 1, mHeight - 1);
+                    float ax = std::clamp(fx - x0, 0.0f, 1.0f), ay = std::clamp(fy - y0, 0.0f, 1.0f);
+                    const std::pair<const Rgba*, float> corners[4] = {{&At(x0, y0), (1 - ax) * (1 - ay)}, {&At(x1, y0), ax * (1 - ay)},
+                                                                      {&At(x0, y1), (1 - ax) * ay}, {&At(x1, y1), ax * ay}};
+                    for (const auto& [p, w] : corners)
+                    {
+                        sum.r += p->r * p->a * w;
+                        sum.g += p->g * p->a * w;
+                        sum.b += p->b * p->a * w;
+                        alpha += p->a * w;
+                    }
+                    weight += 1;
+                }
+            out.At(x, y) = alpha > 0 ? Rgba{sum.r / alpha, sum.g / alpha, sum.b / alpha, alpha / weight} : Rgba{};
+        }
+    return out;
+}
+
+Canvas DecodePng(const std::string& bytes)
+{
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &width, &height, &channels, 4);
+    if (pixels == nullptr)
+        return Canvas(1, 1);
+    Canvas image(width, height);
+    for (size_t i = 0; i < image.mPixels.size(); ++i)
+        image.mPixels[i] = {pixels[i * 4] / 255.0f, pixels[i * 4 + 1] / 255.0f, pixels[i * 4 + 2] / 255.0f, pixels[i * 4 + 3] / 255.0f};
+    stbi_image_free(pixels);
+    return image;
 }
 
 std::string Canvas::EncodePng() const

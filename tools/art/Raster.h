@@ -141,9 +141,14 @@ public:
     // Half the size, each pixel the average of four (for smooth downsampled art).
     Canvas Halved() const;
     Canvas FlippedX() const;
+    // A part of the image, and the image resampled to a new size (bilinear, on colours
+    // weighted by their alpha so clear pixels do not darken the edges).
+    Canvas Cropped(int x, int y, int width, int height) const;
+    Canvas Resized(int width, int height) const;
 
     // The image as PNG file bytes, deflated with zlib.
     std::string EncodePng() const;
+    friend Canvas DecodePng(const std::string& bytes);
 
 private:
     size_t Index(int x, int y) const { return size_t(y) * mWidth + x; }
@@ -152,4 +157,6 @@ private:
     int mHeight;
     std::vector<Rgba> mPixels;
 };
+// The image of PNG file bytes; an empty 1 x 1 canvas when they are not a PNG.
+Canvas DecodePng(const std::string& bytes);
 } // namespace art
