@@ -5,6 +5,7 @@
 // engine's own data.
 #include "data/FilePath.h"
 #include "data/JsonFile.h"
+#include "data/Settings.h"
 
 #include <filesystem>
 #include <string>
@@ -100,11 +101,15 @@ inline void WriteBenchLevel(const BenchLevel& level)
     list["Levels"][0]["Objects"] = "Assets/Levels/Bench.json";
     list["FirstLevel"] = 0;
     save("Assets/Levels/Levels.json", list);
+    // Every stored key, from the playable defaults, so that start-up reads a whole file.
+    Settings* defaults = Settings::Instance();
+    defaults->SetPlayableDefaults();
+    defaults->ResWidth = level.width;
+    defaults->ResHeight = level.height;
+    defaults->NoEditor = !level.editor;
+    defaults->FPS = 60;
     Json::Value settings;
-    settings["Settings"]["ResWidth"] = level.width;
-    settings["Settings"]["ResHeight"] = level.height;
-    settings["Settings"]["NoEditor"] = !level.editor;
-    settings["Settings"]["FPS"] = 60;
+    defaults->ToJson(settings);
     save("Assets/Settings/Settings.json", settings);
 }
 

@@ -2,7 +2,7 @@
 // with the loader threads. The level is generated into a temporary folder, next to a copy
 // of the engine's own data; each round frees the level and every asset, then times the
 // level state's Load (asset list, loading screen, built-in assets) and Init (object tree).
-// Needs an X display (Xvfb). Goals: under 0.5 s, threads at least 1.5 times faster.
+// Needs an X display (Xvfb). Goals: under 0.5 s, threads at least 2.5 times faster.
 #include "BenchLevel.h"
 
 #include "core/DefaultLevel.h"
@@ -67,8 +67,14 @@ namespace
         WriteBenchLevel(level);
     }
 
+    struct LoadTime
+    {
+        double total = 1e9;
+        double assets = 0.0;   // the level state's Load: asset list, loading screen, built-ins
+    };
+
     // One timed load of the level: Load and Init of a fresh level state.
-    double TimeLoad(bool threaded)
+    LoadTime TimeLoad(bool threaded)
     {
         FreeLevel();
         FreeResources();
@@ -76,16 +82,21 @@ namespace
         const auto start = std::chrono::steady_clock::now();
         DefaultLevel level(ResourceManager::Instance()->mLvlObjectsPaths[0].mFullPath);
         level.Load();
+        const auto loaded = std::chrono::steady_clock::now();
         level.Init();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        return elapsed.count();
+        const auto end = std::chrono::steady_clock::now();
+        return {std::chrono::duration<double>(end - start).count(), std::chrono::duration<double>(loaded - start).count()};
     }
 
-    double Best(bool threaded)
+    LoadTime Best(bool threaded)
     {
-        double best = 1e9;
+        LoadTime best;
         for (int round = 0; round < Rounds; ++round)
-            best = std::min(best, TimeLoad(threaded));
+        {
+            const LoadTime time = TimeLoad(threaded);
+            if (time.total < best.total)
+                best = time;
+        }
         return best;
     }
 }
@@ -104,13 +115,16 @@ int main()
     }
     MainLoop loop(first, Dorvelhaven::LevelServices());
 
-    const double serial = Best(false);
-    const double threaded = Best(true);
-    std::printf("level load, %d objects and %d textures of %dx%d, best of %d:\n", ObjectCount, TextureCount,
-                TextureSize, TextureSize, Rounds);
-    std::printf("  main thread     %8.1f ms  (goal under 500 ms)\n", serial * 1000.0);
-    std::printf("  loader threads  %8.1f ms  (goal under 500 ms)\n", threaded * 1000.0);
-    std::printf("  speed-up        %8.2fx    (goal at least 1.5x)\n", serial / threaded);
+    const LoadTime serial = Best(false);
+    const LoadTime threaded = Best(true);
+    std::printf("level load, %d objects and %d textures of %dx%d, best of %d (assets = the level's Load, the rest\n"
+                "its objects):\n",
+                ObjectCount, TextureCount, TextureSize, TextureSize, Rounds);
+    std::printf("  main thread     %8.1f ms  (assets %6.1f ms)  (goal under 500 ms)\n", serial.total * 1000.0,
+                serial.assets * 1000.0);
+    std::printf("  loader threads  %8.1f ms  (assets %6.1f ms)  (goal under 500 ms)\n", threaded.total * 1000.0,
+                threaded.assets * 1000.0);
+    std::printf("  speed-up        %8.2fx    (goal at least 2.5x)\n", serial.total / threaded.total);
 
     Dorvelhaven::ShutDown(loop);
     LeaveBenchFolder(folder);

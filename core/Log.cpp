@@ -1,10 +1,13 @@
 #include "core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace
 {
     Log::Sink gSink;
+    // Loader threads may log at the same time as each other and the main thread.
+    std::mutex gLineMutex;
 }
 
 namespace Log
@@ -16,6 +19,7 @@ namespace Log
 
     void Line(const std::string& text)
     {
+        const std::lock_guard<std::mutex> lock(gLineMutex);
         std::fputs(text.c_str(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
@@ -25,6 +29,7 @@ namespace Log
 
     void SetSink(Sink sink)
     {
+        const std::lock_guard<std::mutex> lock(gLineMutex);
         gSink = std::move(sink);
     }
 }

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+class Texture;
+
 class ResourceManager
 {
 public:
@@ -62,6 +64,10 @@ public:
     // A loader thread's body: runs the loader on each element of its own copy of a
     // category's array, in order.
     void LoadAssetList(Loader loader, Json::Value array);
+    // The Textures loader thread's body: decodes the list's plain images on several threads
+    // at once, then loads the entries in order as LoadAssetList does, each plain texture
+    // with its image decoded already. The GL uploads still wait for the main thread.
+    void LoadTextureListThreaded(Json::Value array);
 
     // ---- loaders, one per category (main thread; the worker variant where it differs) ----
 
@@ -128,8 +134,14 @@ private:
     void LoadGridSheetWith(const Json::Value& description, const std::string& imagePath,
                            const std::string& descriptionPath, bool deferred);
 
+    // Decodes the images of the array's plain texture entries into mDecodedAhead.
+    void DecodeImagesAhead(const Json::Value& array);
+
     // The "FirstLevel" read at start, kept for the level list's re-save.
     int mFirstLevelRead = 0;
+    // Images decoded by DecodeImagesAhead, by asset key, until the Textures loader takes
+    // them; only the Textures loader thread touches it.
+    std::map<std::string, Texture*> mDecodedAhead;
 };
 
 // The folder the editor's import window starts in for a category; "" for other values.

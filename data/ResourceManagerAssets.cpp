@@ -16,6 +16,8 @@
 #include "graphics/Texture.h"
 #include "platform/NewAudioManager.h"
 
+#include <algorithm>
+#include <atomic>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -23,6 +25,8 @@
 namespace
 {
     constexpr int WorkerCount = 5;  // categories 0..4 may load on threads; Spine never does
+    // The threads that decode a level's images at once, the Textures loader among them.
+    constexpr std::size_t MaxDecoderThreads = 8;
 
     // The loaders per category, for the main thread and for a worker thread.
     const ResourceManager::Loader MainThreadLoaders[AssetCategoryCount] = {
@@ -67,6 +71,65 @@ void ResourceManager::LoadAssetList(Loader loader, Json::Value array)
         (this->*loader)(array[i]);
 }
 
+void ResourceManager::LoadTextureListThreaded(Json::Value array)
+{
+    DecodeImagesAhead(array);
+    LoadAssetList(&ResourceManager::LoadTextureThreaded, std::move(array));
+    // Entries the loader skipped (loaded already, or listed twice) leave their image here.
+    for (auto& [key, texture] : mDecodedAhead)
+        delete texture;
+    mDecodedAhead.clear();
+}
+
+void ResourceManager::DecodeImagesAhead(const Json::Value& array)
+{
+    // Plain textures only (an entry without a description); sheets decode as they load.
+    std::vector<std::string> keys;
+    for (const Json::Value& entry : array)
+    {
+        if (!entry.isObject() || !entry["fullpath"].isString())
+            continue;
+        const Json::Value& meta = entry["meta"];
+        if (meta.isString() ? !meta.asString().empty() : !(meta.isNull() || meta.isArray() || meta.isObject()))
+            continue;
+        const std::string key = AssetKey(entry["fullpath"].asString());
+        if (std::find(keys.begin(), keys.end(), key) == keys.end() && !IsAssetLoaded(key, AssetCategory::Textures))
+            keys.push_back(key);
+    }
+    if (keys.empty())
+        return;
+    // Each decoder takes the next image not taken yet and writes only its own slot.
+    std::vector<Texture*> decoded(keys.size(), nullptr);
+    std::atomic<std::size_t> next{0};
+    const auto decode = [&] {
+        for (std::size_t i = next++; i < keys.size(); i = next++)
+        {
+            auto* texture = new Texture;
+            texture->LoadImageData(keys[i]);
+            decoded[i] = texture;
+        }
+    };
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const std::size_t helperCount = std::min<std::size_t>({keys.size(), cores, MaxDecoderThreads}) - 1;
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 0; i < helperCount; ++i)
+    {
+        try
+        {
+            helpers.emplace_back(decode);
+        }
+        catch (const std::system_error&)
+        {
+            break;   // fewer helpers: this thread decodes the rest
+        }
+    }
+    decode();
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        mDecodedAhead.emplace(keys[i], decoded[i]);
+}
+
 void ResourceManager::LoadCategoryOnMainThread(AssetCategory category, const Json::Value& array, bool presentFrames)
 {
     if (presentFrames)
@@ -105,7 +168,10 @@ void ResourceManager::LoadLvlAssets(const std::string& path)
         {
             try
             {
-                workers[c] = std::thread(&ResourceManager::LoadAssetList, this, WorkerLoaders[c], std::move(array));
+                if (category == AssetCategory::Textures)
+                    workers[c] = std::thread(&ResourceManager::LoadTextureListThreaded, this, std::move(array));
+                else
+                    workers[c] = std::thread(&ResourceManager::LoadAssetList, this, WorkerLoaders[c], std::move(array));
                 workersRunning = true;
                 continue;
             }

@@ -213,7 +213,13 @@ void ResourceManager::LoadTextureEntry(const Json::Value& entry, bool deferred)
         LoadAtlasWith(meta, key, deferred);
         return;
     }
-    if (deferred)
+    const auto decodedAhead = deferred ? mDecodedAhead.find(key) : mDecodedAhead.end();
+    if (decodedAhead != mDecodedAhead.end())
+    {
+        GraphicSys::AddTextureDeferred(key, decodedAhead->second);
+        mDecodedAhead.erase(decodedAhead);
+    }
+    else if (deferred)
         GraphicSys::AddTextureDeferred(key);
     else
         GraphicSys::AddTexture(key);

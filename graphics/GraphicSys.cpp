@@ -259,8 +259,18 @@ void GraphicSys::AddTextureDeferred(const std::string& path)
         return;
     Texture* texture = new Texture;
     texture->LoadImageData(path);
-    TextureUploadQueue::Push(texture);
-    RegisterTexture(path, texture);
+    AddTextureDeferred(path, texture);
+}
+
+void GraphicSys::AddTextureDeferred(const std::string& path, Texture* decoded)
+{
+    if (WarnIfTextureTaken(path))
+    {
+        delete decoded;
+        return;
+    }
+    TextureUploadQueue::Push(decoded);
+    RegisterTexture(path, decoded);
 }
 
 void GraphicSys::AddAtlas(const std::vector<std::string>& names, const std::vector<glm::ivec4>& rects,

@@ -64,6 +64,9 @@ public:
 
     static void AddTexture(const std::string& path);
     static void AddTextureDeferred(const std::string& path);
+    // The same for an image a loader thread decoded already; the registry takes it (a path
+    // taken already keeps its texture, and the decoded one is deleted).
+    static void AddTextureDeferred(const std::string& path, Texture* decoded);
     static void AddAtlas(const std::vector<std::string>& names, const std::vector<glm::ivec4>& rects,
                          const std::string& path, bool mipmap);
     static void AddAtlasDeferred(const std::vector<std::string>& names, const std::vector<glm::ivec4>& rects,

@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
 namespace
 {
     ResourceManager::AssetMap& Current(AssetCategory category)
@@ -267,19 +271,62 @@ TEST_F(AssetLoadingTest, ASwitchToALevelWithoutAssetListKeepsWhatIsLoaded)
 }
 
 // The loader threads fill the same registries as the main thread does, with every
-// category in the list, so each of the five threads has work.
+// category in the list, so each of the five threads has work, and enough images (one
+// listed twice, one missing, one damaged) that several threads decode them at once: the
+// same textures with the same pixels, and the same log lines about them.
 TEST(AssetLoaderThreads, ThreadedLoadingMatchesSerialLoading)
 {
     std::map<std::string, std::string> serial[AssetCategoryCount];
     size_t serialSprites = 0;
+    // Per texture: its size and a digest of its pixels; and the lines naming an image.
+    std::map<std::string, std::string> serialTextures;
+    std::vector<std::string> serialImageLines;
+    const auto describeTextures = [] {
+        std::map<std::string, std::string> textures;
+        for (const auto& [key, resource] : GraphicSys::mTextures)
+        {
+            const Texture* texture = resource->mTexture;
+            std::size_t digest = 0;
+            if (texture->mPixels != nullptr)
+                digest = std::hash<std::string_view>()(std::string_view(
+                    reinterpret_cast<const char*>(texture->mPixels), std::size_t(texture->mWidth) * texture->mHeight * 4));
+            textures[key] = std::to_string(texture->mWidth) + "x" + std::to_string(texture->mHeight) + " " +
+                            std::to_string(digest);
+        }
+        return textures;
+    };
+    const auto imageLines = [](const LogCapture& log) {
+        std::vector<std::string> lines;
+        for (const std::string& line : log.Lines())
+            if (line.find(".png") != std::string::npos)
+                lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
     for (bool threaded : {false, true})
     {
         SCOPED_TRACE(threaded ? "threaded" : "serial");
+        LogCapture log;
         LevelHarness harness("basic");
         harness.mSettings["ThreadedAssetLoader"] = threaded;
         Json::Value list = ReadJson(harness.Folder(), "Assets/Levels/AlphaAssets.json");
         list["Archetype"][0]["fullpath"] = "Assets/Archetypes/Pause.json";
         list["Animations"][0]["fullpath"] = "Assets/Animations/Walk.json";
+        const std::string checker = harness.Folder().Read("Assets/Sprites/Test/Checker.png");
+        for (int i = 0; i < 6; ++i)
+        {
+            const std::string copy = "Assets/Sprites/Test/Copy" + std::to_string(i) + ".png";
+            harness.Folder().Write(copy, checker);
+            list["Textures"].append(Json::Value(Json::objectValue))["fullpath"] = copy;
+        }
+        harness.Folder().Write("Assets/Sprites/Test/Broken.png", checker.substr(0, 40));
+        for (const char* extra : {"Assets/Sprites/Test/Checker.png", "Assets/Sprites/Test/Missing.png",
+                                  "Assets/Sprites/Test/Broken.png"})
+        {
+            Json::Value& entry = list["Textures"].append(Json::Value(Json::objectValue));
+            entry["fullpath"] = extra;
+            entry["meta"] = "";
+        }
         harness.Folder().Write("Assets/Levels/AlphaAssets.json", JsonFile::ToText(list));
         Json::Value atlas = ReadJson(harness.Folder(), "Assets/Sprites/Test/meta_Atlas.json");
         atlas["MipMap"] = true;
@@ -297,12 +344,18 @@ TEST(AssetLoaderThreads, ThreadedLoadingMatchesSerialLoading)
             for (int c = 0; c < AssetCategoryCount; ++c)
                 serial[c] = resources->mCurrentAssets[c];
             serialSprites = GraphicSys::mSprites.size();
+            serialTextures = describeTextures();
+            serialImageLines = imageLines(log);
+            EXPECT_TRUE(HasTextureKey("Assets\\Sprites\\Test\\Copy5.png"));
+            EXPECT_FALSE(serialImageLines.empty());
         }
         else
         {
             for (int c = 0; c < AssetCategoryCount; ++c)
                 EXPECT_EQ(resources->mCurrentAssets[c], serial[c]) << AssetCategoryName(static_cast<AssetCategory>(c));
             EXPECT_EQ(GraphicSys::mSprites.size(), serialSprites);
+            EXPECT_EQ(describeTextures(), serialTextures);
+            EXPECT_EQ(imageLines(log), serialImageLines);
             EXPECT_NE(GraphicSys::mTextures.at("Assets\\Sprites\\Test\\Checker.png")->mTexture->mTextureId, 0u);
             EXPECT_EQ(harness.PixelAt(320, 180), 0xff0000u);
             GoToLevel("Beta");
