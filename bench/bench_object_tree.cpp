@@ -34,44 +34,76 @@ namespace
         Manager::ClearWorld();
         NextObjectId = 0;
     }
+
+    struct Figures
+    {
+        double parse, load, refresh, transforms, updates, save, clear;
+    };
+
+    Figures Measure(const std::string& path, int objects)
+    {
+        WriteLevel(path, objects);
+        Figures f{};
+        auto start = std::chrono::steady_clock::now();
+        Json::Value parsed;
+        JsonFile::Load(path, parsed, "Bench", "main");
+        f.parse = Milliseconds(start);
+
+        start = std::chrono::steady_clock::now();
+        Factory::LoadObjects(path.c_str());
+        f.load = Milliseconds(start);
+
+        constexpr int kFrames = 20;
+        for (int frame = 0; frame < kFrames; ++frame)
+        {
+            start = std::chrono::steady_clock::now();
+            Manager::Refresh();
+            f.refresh += Milliseconds(start) / kFrames;
+            start = std::chrono::steady_clock::now();
+            Manager::UpdateWorldTransforms();
+            f.transforms += Milliseconds(start) / kFrames;
+            start = std::chrono::steady_clock::now();
+            Manager::UpdateObjects();
+            f.updates += Milliseconds(start) / kFrames;
+        }
+
+        start = std::chrono::steady_clock::now();
+        Factory::SaveObjects(path.c_str());
+        f.save = Milliseconds(start);
+
+        start = std::chrono::steady_clock::now();
+        Manager::ClearWorld();
+        f.clear = Milliseconds(start);
+        NextObjectId = 0;
+        return f;
+    }
 }
 
 int main()
 {
     const std::string path = (std::filesystem::temp_directory_path() / "dorvel_bench_level.json").string();
-    for (int objects : {500, 2000, 5000})
+    std::printf("object tree in groups of ten under World; the frame walks are Refresh, the world transforms\n"
+                "and the updates of one frame (mean of 20). Goal: clearing, walking and saving grow linearly,\n"
+                "so each figure's growth stays near the growth in objects (x5, then x4)\n");
+    std::printf("%8s %9s %9s %9s %9s %9s %9s %9s %9s\n", "objects", "parse ms", "load ms", "refresh", "transforms",
+                "updates", "walks ms", "save ms", "clear ms");
+    Figures previous{};
+    int previousCount = 0;
+    for (int objects : {1000, 5000, 20000})
     {
-        WriteLevel(path, objects);
-        auto start = std::chrono::steady_clock::now();
-        Json::Value parsed;
-        JsonFile::Load(path, parsed, "Bench", "main");
-        const double parse = Milliseconds(start);
-
-        start = std::chrono::steady_clock::now();
-        Factory::LoadObjects(path.c_str());
-        const double load = Milliseconds(start);
-
-        constexpr int kFrames = 20;
-        start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < kFrames; ++frame)
+        const Figures f = Measure(path, objects);
+        const double walks = f.refresh + f.transforms + f.updates;
+        std::printf("%8d %9.2f %9.2f %9.3f %9.3f %9.3f %9.3f %9.2f %9.2f\n", objects, f.parse, f.load, f.refresh,
+                    f.transforms, f.updates, walks, f.save, f.clear);
+        if (previousCount > 0)
         {
-            Manager::Refresh();
-            Manager::UpdateWorldTransforms();
-            Manager::UpdateObjects();
+            const double before = previous.refresh + previous.transforms + previous.updates;
+            std::printf("%8s growth x%.0f objects: load x%.1f  walks x%.1f  save x%.1f  clear x%.1f\n", "",
+                        static_cast<double>(objects) / previousCount, f.load / previous.load, walks / before,
+                        f.save / previous.save, f.clear / previous.clear);
         }
-        const double frame = Milliseconds(start) / kFrames;
-
-        start = std::chrono::steady_clock::now();
-        Factory::SaveObjects(path.c_str());
-        const double save = Milliseconds(start);
-
-        start = std::chrono::steady_clock::now();
-        Manager::ClearWorld();
-        const double clear = Milliseconds(start);
-        NextObjectId = 0;
-
-        std::printf("%5d objects: parse alone %7.2f ms  load %8.2f ms  frame walks %6.3f ms  save %7.2f ms  clear %7.2f ms\n",
-                    objects, parse, load, frame, save, clear);
+        previous = f;
+        previousCount = objects;
     }
     std::filesystem::remove(path);
     return 0;

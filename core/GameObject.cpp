@@ -106,6 +106,19 @@ std::vector<GameObject*> GameObject::DetachedFrom(const GameObject* root)
     if (root == nullptr)
         return detached;
     const std::unordered_set<GameObject*>& live = LiveObjects();
+    // Every object some list holds is marked once: looking each object up in its parent's
+    // list would cost the square of a long list's length. Listed pointers are followed only
+    // once the live set knows them.
+    static std::uint64_t lastMark = 0;
+    const std::uint64_t mark = ++lastMark;
+    for (const GameObject* object : live)
+    {
+        for (GameObject* child : object->mChildList)
+        {
+            if (live.count(child) != 0)
+                child->mListedMark = mark;
+        }
+    }
     for (GameObject* object : live)
     {
         GameObject* parent = object->mParent;
@@ -118,8 +131,7 @@ std::vector<GameObject*> GameObject::DetachedFrom(const GameObject* root)
             detached.push_back(object);
             continue;
         }
-        const std::vector<GameObject*>& siblings = parent->mChildList;
-        if (std::find(siblings.begin(), siblings.end(), object) != siblings.end())
+        if (object->mListedMark == mark)
             continue;
         for (const GameObject* above = parent; above != nullptr; above = above->mParent)
         {
@@ -278,10 +290,13 @@ void GameObject::Deactivate()
 
 void GameObject::DestroyChildren()
 {
+    // First to last; the list is turned round once so that each child leaves it from the
+    // back, which keeps deleting a long list linear.
+    std::reverse(mChildList.begin(), mChildList.end());
     while (!mChildList.empty())
     {
-        GameObject* child = mChildList.front();
-        mChildList.erase(mChildList.begin());
+        GameObject* child = mChildList.back();
+        mChildList.pop_back();
         child->mParent = nullptr;
         child->DestroyChildren();
         delete child;
@@ -429,10 +444,12 @@ void GameObject::ToJson(Json::Value& record) const
             continue;
         Json::Value childRecord(Json::objectValue);
         child->ToJson(childRecord);
-        children.append(childRecord);
+        // Moved, not copied: a copy at every level would make saving a deep tree cost its
+        // size times its depth.
+        children.append(std::move(childRecord));
     }
     if (!children.empty())
-        record["mChildList"] = children;
+        record["mChildList"] = std::move(children);
 }
 
 void GameObject::ToArchetypeJson(Json::Value& json) const
@@ -445,7 +462,7 @@ void GameObject::ToArchetypeJson(Json::Value& json) const
     {
         Json::Value childRecord(Json::objectValue);
         child->ToJson(childRecord);
-        json["mChildList"].append(childRecord);
+        json["mChildList"].append(std::move(childRecord));
     }
     if (!mComponentMap.empty())
         ComponentsToJson(json["mComponentMap"]);

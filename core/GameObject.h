@@ -192,6 +192,8 @@ private:
 
     // Set while this object's record is being read: its id is still provisional.
     bool mReadingRecord = false;
+    // Scratch of DetachedFrom: the mark of the last search that found this object listed.
+    std::uint64_t mListedMark = 0;
 
 public:
     // Objects that scripts took out of their parent's list without deleting them still

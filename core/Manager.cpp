@@ -294,8 +294,7 @@ namespace Manager
         if (World != nullptr)
         {
             const std::vector<GameObject*> detached = GameObject::DetachedFrom(World);
-            while (!World->mChildList.empty())
-                DeleteChildAt(World, 0);
+            World->DestroyChildren();
             delete World;
             World = nullptr;
             GameObject::DeleteLeftovers(detached);
