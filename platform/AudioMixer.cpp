@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace
 {
     constexpr float MinimumPitch = 0.01f;
@@ -19,6 +23,51 @@ namespace
         if (std::isnan(channel.pitch))
             return 1.0;
         return std::clamp(channel.pitch, MinimumPitch, MaximumPitch);
+    }
+
+    // The position in frames as a fixed-point number with 32 bits of fraction: stepping it
+    // is one integer addition, and the frame and fraction are its two halves.
+    constexpr double FixedOne = 4294967296.0;
+
+    // Adds count interpolated frames of the clip, from position on at the given rate, times
+    // the gain into target; every frame read must have a next one. Returns the position after.
+    double MixInterpolated(const float* samples, double position, double rate, float gain, float* target, int count)
+    {
+        uint64_t fixed = static_cast<uint64_t>(position * FixedOne);
+        const uint64_t step = static_cast<uint64_t>(rate * FixedOne + 0.5);
+        // The fraction's top 24 bits, which is all a float holds.
+        const auto fractionOf = [](uint64_t at) {
+            return static_cast<float>(static_cast<int32_t>((at & 0xffffffffu) >> 8)) * (1.0f / 16777216.0f);
+        };
+        int done = 0;
+#if defined(__SSE2__)
+        // Two stereo frames at a time: both frames' left and right samples and the ones after
+        // them side by side, so that one instruction works on all four outputs.
+        const __m128 gains = _mm_set1_ps(gain);
+        for (; done + 2 <= count; done += 2)
+        {
+            const uint64_t second = fixed + step;
+            const __m128 first = _mm_loadu_ps(samples + 2 * (fixed >> 32));
+            const __m128 next = _mm_loadu_ps(samples + 2 * (second >> 32));
+            const __m128 from = _mm_movelh_ps(first, next);
+            const __m128 to = _mm_shuffle_ps(first, next, _MM_SHUFFLE(3, 2, 3, 2));
+            const float f0 = fractionOf(fixed), f1 = fractionOf(second);
+            const __m128 fractions = _mm_set_ps(f1, f1, f0, f0);
+            const __m128 value = _mm_add_ps(from, _mm_mul_ps(_mm_sub_ps(to, from), fractions));
+            float* out = target + 2 * done;
+            _mm_storeu_ps(out, _mm_add_ps(_mm_loadu_ps(out), _mm_mul_ps(gains, value)));
+            fixed = second + step;
+        }
+#endif
+        for (; done < count; ++done)
+        {
+            const float* a = samples + 2 * (fixed >> 32);
+            const float fraction = fractionOf(fixed);
+            target[2 * done] += gain * (a[0] + (a[2] - a[0]) * fraction);
+            target[2 * done + 1] += gain * (a[1] + (a[3] - a[1]) * fraction);
+            fixed += step;
+        }
+        return static_cast<double>(fixed) / FixedOne;
     }
 }
 
@@ -223,15 +272,21 @@ void AudioMixer::MixChannel(ChannelState& channel, float gain, float* out, int f
             float* target = out + 2 * done;
             int produced = 0;
             const int wanted = frames - done;
+            // First the frames that surely have a next frame, a step short of the last one
+            // to leave room for rounding, in a loop without the end test; then the rest with
+            // the test, one by one.
+            const double room = (lastFrame - position) / pitch - 1.0;
+            const int sure = room > 0.0 ? static_cast<int>(std::min<double>(room, wanted)) : 0;
+            if (sure > 0)
+            {
+                position = MixInterpolated(samples, position, pitch, gain, target, sure);
+                target += 2 * sure;
+                produced = sure;
+            }
             while (produced < wanted && position < lastFrame)
             {
-                const int index = static_cast<int>(position);
-                const float fraction = static_cast<float>(position - index);
-                const float* a = samples + 2 * index;
-                target[0] += gain * (a[0] + (a[2] - a[0]) * fraction);
-                target[1] += gain * (a[1] + (a[3] - a[1]) * fraction);
+                position = MixInterpolated(samples, position, pitch, gain, target, 1);
                 target += 2;
-                position += pitch;
                 ++produced;
             }
             if (produced < wanted && position < length)

@@ -129,6 +129,48 @@ TEST(AudioMixer, PitchChangesRateAndLength)
     EXPECT_EQ(mixer.Find(fast), nullptr);
 }
 
+TEST(AudioMixer, PitchedLoopsFollowPlainInterpolationAcrossBlocksAndWraps)
+{
+    // Different left and right signals, rates above and below 1, blocks of odd sizes and a
+    // looping clip short enough to wrap several times: every output frame must be the
+    // straight interpolation between the two frames around the playing position.
+    std::vector<float> stereo;
+    for (int i = 0; i < 37; ++i)
+    {
+        stereo.push_back(std::sin(0.3f * i));
+        stereo.push_back(0.5f * std::cos(0.7f * i));
+    }
+    const SoundClip clip(stereo, true);
+    const int length = clip.FrameCount();
+    for (float pitch : {0.37f, 0.8f, 1.3f, 2.9f})
+    {
+        SCOPED_TRACE(pitch);
+        AudioMixer mixer(2);
+        const ChannelKey key = mixer.Start(&clip, AudioMixer::MasterGroup, false);
+        mixer.Find(key)->pitch = pitch;
+        mixer.Find(key)->volume = 0.5f;
+        double position = 0.0;
+        for (int block : {1, 7, 64, 5, 129})
+        {
+            std::vector<float> out(static_cast<size_t>(2 * block));
+            mixer.Mix(out.data(), block);
+            for (int f = 0; f < block; ++f)
+            {
+                const int index = static_cast<int>(position);
+                const float fraction = static_cast<float>(position - index);
+                // The last frame has no next one within the pass; it plays as it is.
+                const int next = index + 1 < length ? index + 1 : index;
+                for (int side = 0; side < 2; ++side)
+                {
+                    const float a = stereo[2 * index + side], b = stereo[2 * next + side];
+                    EXPECT_NEAR(out[2 * f + side], 0.5f * (a + (b - a) * fraction), 1e-5f) << "frame " << f;
+                }
+                position = std::fmod(position + pitch, static_cast<double>(length));
+            }
+        }
+    }
+}
+
 TEST(AudioMixer, PausedChannelOrGroupHoldsItsPlaceAndStillCountsAsPlaying)
 {
     GroupTree tree;
