@@ -36,7 +36,6 @@ BlendState* GraphicSys::DefaultBlendState = nullptr;
 Model* GraphicSys::UnitQuad = nullptr;
 Shader* GraphicSys::AdditiveShader = nullptr;
 Shader* GraphicSys::MultiplyShader = nullptr;
-Shader* GraphicSys::BatchShader = nullptr;
 Shader* GraphicSys::AddAlphaShader = nullptr;
 Model* GraphicSys::FontQuad = nullptr;
 Shader* GraphicSys::FontShader = nullptr;
@@ -106,18 +105,7 @@ void GraphicSys::Init()
     MultiplyShader = new Shader(VertexTransform, "Assets/Shaders/Multiply.frag");
     AddAlphaShader = new Shader(VertexTransform, "Assets/Shaders/AddAlpha.frag");
     AddShader("Explosion", VertexTransform, "Assets/Shaders/Explosion.frag");
-    if (SpriteBatch::GLSupportsProgram())
-    {
-        BatchShader = new Shader("Assets/Shaders/SpriteBatch.vert", "Assets/Shaders/SpriteBatch.frag");
-        GLint linked = GL_FALSE;
-        glGetProgramiv(BatchShader->GetProgram(), GL_LINK_STATUS, &linked);
-        if (linked != GL_TRUE)
-        {
-            delete BatchShader;
-            BatchShader = nullptr;
-        }
-    }
-    SpriteBatch::SetProgram(BatchShader);
+    SpriteBatch::CreatePrograms();
 
     FontQuad = new Model(Model::FontQuad);
     FontQuad->CreateGLObjects();
@@ -134,8 +122,8 @@ void GraphicSys::ReleaseBuiltIns()
     UnitQuad = nullptr;
     delete mLineRender;
     mLineRender = nullptr;
-    SpriteBatch::SetProgram(nullptr);
-    for (Shader** shader : {&AdditiveShader, &MultiplyShader, &AddAlphaShader, &FontShader, &BatchShader})
+    SpriteBatch::ReleasePrograms();
+    for (Shader** shader : {&AdditiveShader, &MultiplyShader, &AddAlphaShader, &FontShader})
     {
         delete *shader;
         *shader = nullptr;

@@ -135,8 +135,6 @@ public:
     static Shader* AdditiveShader;
     static Shader* MultiplyShader;
     static Shader* AddAlphaShader;
-    // Draws runs of sprites and skeletons (SpriteBatch); null where the GL lacks its features.
-    static Shader* BatchShader;
     static Model* FontQuad;
     static Shader* FontShader;
 

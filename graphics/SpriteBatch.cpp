@@ -18,8 +18,35 @@ int SpriteBatch::RunsDrawn = 0;
 
 namespace
 {
-    Shader* gProgram = nullptr;
-    GLint gProjection = -1;
+    // A batch program and where its "proj" lives.
+    struct BatchProgram
+    {
+        Shader* shader = nullptr;
+        GLint projection = -1;
+    };
+    BatchProgram gPages;   // runs of several textures
+    BatchProgram gOnePage; // runs of one texture
+
+    // The program of those files, or null when it does not link; the samplers take units
+    // 0, 1, 2 ... in order.
+    BatchProgram MakeProgram(const char* fragmentPath, const std::vector<std::string>& samplers)
+    {
+        BatchProgram program;
+        program.shader = new Shader("Assets/Shaders/SpriteBatch.vert", fragmentPath);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program.shader->GetProgram(), GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE)
+        {
+            delete program.shader;
+            return BatchProgram{};
+        }
+        program.shader->Use();
+        for (size_t unit = 0; unit < samplers.size(); ++unit)
+            program.shader->SetInt(samplers[unit].c_str(), int(unit));
+        program.projection = glGetUniformLocation(program.shader->GetProgram(), "proj");
+        glUseProgram(0);
+        return program;
+    }
 }
 
 SpriteBatch& SpriteBatch::Instance()
@@ -35,24 +62,28 @@ bool SpriteBatch::GLSupportsProgram()
     return GLEW_VERSION_4_0 && units >= PageUnits;
 }
 
-void SpriteBatch::SetProgram(Shader* program)
+void SpriteBatch::CreatePrograms()
 {
-    // Buffers made for the last program belong to its context: released with it while it is
-    // current, forgotten when a new program comes (its context may be gone, and the names
-    // may mean other objects in the new one).
-    if (program == nullptr)
-        Instance().ReleaseBuffers();
+    // Buffers of an earlier context are forgotten: it may be gone, and the names may mean
+    // other objects in this one.
     Instance().mBuffers.clear();
     Instance().mNextBuffers = 0;
-    gProgram = program;
-    gProjection = -1;
-    if (program == nullptr)
+    if (!GLSupportsProgram())
         return;
-    program->Use();
+    std::vector<std::string> pages;
     for (int unit = 0; unit < PageUnits; ++unit)
-        program->SetInt(("pages[" + std::to_string(unit) + "]").c_str(), unit);
-    gProjection = glGetUniformLocation(program->GetProgram(), "proj");
-    glUseProgram(0);
+        pages.push_back("pages[" + std::to_string(unit) + "]");
+    gPages = MakeProgram("Assets/Shaders/SpriteBatch.frag", pages);
+    gOnePage = gPages.shader ? MakeProgram("Assets/Shaders/SpriteBatchOnePage.frag", {"page"}) : BatchProgram{};
+}
+
+void SpriteBatch::ReleasePrograms()
+{
+    Instance().ReleaseBuffers();
+    delete gPages.shader;
+    delete gOnePage.shader;
+    gPages = BatchProgram{};
+    gOnePage = BatchProgram{};
 }
 
 void SpriteBatch::DrawUnbatched(IDrawable& drawable, const glm::mat4& viewProjection)
@@ -67,7 +98,7 @@ void SpriteBatch::DrawUnbatched(IDrawable& drawable, const glm::mat4& viewProjec
 
 bool SpriteBatch::TryAdd(IDrawable& drawable, const glm::mat4& viewProjection)
 {
-    if (!Enabled || gProgram == nullptr)
+    if (!Enabled || gPages.shader == nullptr)
         return false;
     if (!mVertices.empty() && viewProjection != mViewProjection)
         Flush();
@@ -285,8 +316,9 @@ SpriteBatch::RunBuffers& SpriteBatch::FillNextBuffers()
 
 void SpriteBatch::DrawRun()
 {
-    gProgram->Use();
-    glUniformMatrix4fv(gProjection, 1, GL_FALSE, &mViewProjection[0][0]);
+    const BatchProgram& program = mUnitsUsed == 1 && gOnePage.shader ? gOnePage : gPages;
+    program.shader->Use();
+    glUniformMatrix4fv(program.projection, 1, GL_FALSE, &mViewProjection[0][0]);
     for (int unit = mUnitsUsed - 1; unit >= 0; --unit)
     {
         glActiveTexture(GLenum(GL_TEXTURE0 + unit));

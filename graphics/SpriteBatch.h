@@ -11,19 +11,22 @@
 //
 // A run holds up to PageUnits textures: each vertex names the texture unit its texture is
 // bound to, so sprites of different images, interleaved in depth as a level places them,
-// still share a draw. Plain alpha blending and additive blending share a run too: the
-// program writes a second colour that the blend stage takes as the destination's factor
-// (one minus alpha, or one for additive vertices), which gives what each blend function
-// gives on its own. Any other blend state runs on its own.
+// still share a draw. Sixteen units, the least any GL that runs the program offers: the
+// software renderer pays for the choice among the units at every pixel, in proportion to
+// their number, which outweighs the draws that more units would save; a run of a single
+// texture is drawn by a program without that choice. Plain alpha blending and additive
+// blending share a run too: the program writes a second colour that the blend stage takes
+// as the destination's factor (one minus alpha, or one for additive vertices), which gives
+// what each blend function gives on its own. Any other blend state runs on its own.
 //
 // Anything else (another program, another kind of drawable, a sprite off the plane z = 0)
 // ends the run and draws as it always did, so the layer's depth order is kept. A run of a
-// single drawable also draws as before: batching it would gain nothing.
+// single sprite also draws as before: batching it would gain nothing.
 //
 // Each run of a frame fills its own set of buffers, kept from frame to frame: refilling a
 // buffer that a draw of this frame still reads would make the renderer wait for that draw,
 // and a fresh store for every run costs an allocation the size of the run. The sets go with
-// the batch program when the render system releases its built-ins: the game and the tests
+// the batch programs when the render system releases its built-ins: the game and the tests
 // make new GL contexts over a process's life, and objects kept longer would outlive the
 // context that made them.
 #include "graphics/BlendState.h"
@@ -50,9 +53,9 @@ public:
     // Runs drawn with one call each since start, so the tests can tell batching happened.
     static int RunsDrawn;
     // Textures one run can draw from (the batch program's sampler array).
-    static constexpr int PageUnits = 32;
+    static constexpr int PageUnits = 16;
 
-    // Whether the GL can run the batch program: GLSL 4.00 and PageUnits texture units.
+    // Whether the GL can run the batch programs: GLSL 4.00 and PageUnits texture units.
     static bool GLSupportsProgram();
 
     // The one batch of the render system.
@@ -62,9 +65,11 @@ public:
     // "proj" set, then lets it draw itself.
     static void DrawUnbatched(IDrawable& drawable, const glm::mat4& viewProjection);
 
-    // The batch program, made by the render system's start-up; null leaves every drawable to
-    // draw on its own (a GL without the program's features).
-    static void SetProgram(Shader* program);
+    // Makes the batch programs (at the render system's start-up, its GL context current); on
+    // a GL that cannot run them every drawable draws on its own.
+    static void CreatePrograms();
+    // Deletes the programs and the run buffers while their GL context is still current.
+    static void ReleasePrograms();
 
     // Takes the drawable into the run and returns true when it can be batched (or draws
     // nothing at all); one that does not fit the run first draws the run so far. False

@@ -8,7 +8,7 @@ in vec2 vUV;
 in vec4 vColor;
 flat in int vUnit;
 
-uniform sampler2D pages[32];
+uniform sampler2D pages[16];
 
 layout(location = 0, index = 0) out vec4 FragColor;
 layout(location = 0, index = 1) out vec4 DestinationShare;
