@@ -12,6 +12,9 @@ public:
     {
         mContext = ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
+        // No "imgui.ini": test programs run side by side in one folder, and one reading the
+        // file while another writes it would read half a file.
+        io.IniFilename = nullptr;
         io.DisplaySize = ImVec2(800, 600);
         io.DeltaTime = 1.0f / 60.0f;
         unsigned char* pixels = nullptr;
