@@ -101,7 +101,8 @@ namespace
             return ImRect(window->Pos, ImVec2(window->Pos.x + window->Size.x, window->Pos.y + window->Size.y));
         }
 
-        // The last frame with the GUI over it, as a PNG (for looking at while debugging).
+        // The last frame with the GUI over it, as a PNG in the working folder (removed with it
+        // after the test; keep a copy from a debugger to look at it).
         static void SaveScreenshot(const char* path)
         {
             int width = 0, height = 0;
@@ -174,7 +175,7 @@ TEST_F(WindowsProgramTest, EveryWindowOpensFromItsMenuAndDraws)
         mHarness.RunFrames(2);
         Click(at.x, at.y);
     }
-    SaveScreenshot("/tmp/windows_all.png");
+    SaveScreenshot("windows_all.png");
     mHarness.RunFrames(5);
     EXPECT_TRUE(::Running);
     mHarness.Stop();
@@ -226,7 +227,7 @@ TEST_F(WindowsProgramTest, AnImagePickedInTheImportMenuJoinsTheLevelsAssetList)
 
     // "Add Asset", shown below the meta path now that the path names a file.
     Click(anyAsset.Min.x + style.WindowPadding.x + 30, anyAsset.Min.y + style.WindowPadding.y + 3 * frameRow + ImGui::GetFrameHeight() * 0.5f);
-    SaveScreenshot("/tmp/windows_import.png");
+    SaveScreenshot("windows_import.png");
 
     EXPECT_EQ(GraphicSys::mTextures.count("Assets\\Sprites\\Picked.png"), 1u);
     Json::Value list;
