@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -30,9 +31,9 @@ namespace
         return names;
     }
 
-    std::string TestNameOf(const ::testing::TestParamInfo<int>& info)
+    std::string TestNameOf(const ::testing::TestParamInfo<std::tuple<int, bool>>& info)
     {
-        std::string name = LevelNames()[info.param];
+        std::string name = LevelNames()[std::get<0>(info.param)] + (std::get<1>(info.param) ? "_InTheEditor" : "");
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';
@@ -51,14 +52,15 @@ namespace
         return static_cast<double>(different) / samples;
     }
 
-    class ShippedLevels : public ::testing::TestWithParam<int>
+    class ShippedLevels : public ::testing::TestWithParam<std::tuple<int, bool>>
     {
     };
 }
 
 TEST_P(ShippedLevels, StartsRunsAndShowsWithoutALogLine)
 {
-    const int index = GetParam();
+    const int index = std::get<0>(GetParam());
+    const bool editMode = std::get<1>(GetParam());
     LogCapture log;
     LevelHarness harness(LevelHarness::RepositoryData);
     // The shipped settings, with the harness's small window and play mode over them.
@@ -66,6 +68,8 @@ TEST_P(ShippedLevels, StartsRunsAndShowsWithoutALogLine)
     ASSERT_TRUE(JsonFile::Load("Assets/Settings/Settings.json", shipped, "ShippedLevelsTest", "Start"));
     for (const std::string& key : harness.mSettings.getMemberNames())
         shipped["Settings"][key] = harness.mSettings[key];
+    // The shipped game starts in the editor; both modes must load the level cleanly.
+    shipped["Settings"]["NoEditor"] = !editMode;
     harness.mSettings = shipped["Settings"];
     Json::Value list;
     ASSERT_TRUE(JsonFile::Load("Assets/Levels/Levels.json", list, "ShippedLevelsTest", "Start"));
@@ -78,12 +82,13 @@ TEST_P(ShippedLevels, StartsRunsAndShowsWithoutALogLine)
     EXPECT_EQ(CurrentLevel, static_cast<unsigned>(index));
     EXPECT_NE(Manager::FindObject("Camera"), nullptr);
     EXPECT_GT(Variety(harness), 0.05);
-    if (const char* folder = std::getenv("DORVEL_SCREENSHOTS"))
+    if (const char* folder = std::getenv("DORVEL_SCREENSHOTS"); folder != nullptr && !editMode)
         harness.SaveScreenshot(std::string(folder) + "/" + std::to_string(index) + "-" + LevelNames()[index] + ".png");
     harness.Stop();
     for (const std::string& line : log.Lines())
         ADD_FAILURE() << "log line: " << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, ShippedLevels, ::testing::Range(0, static_cast<int>(LevelNames().size())),
+INSTANTIATE_TEST_SUITE_P(Content, ShippedLevels,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(LevelNames().size())), ::testing::Bool()),
                          TestNameOf);
