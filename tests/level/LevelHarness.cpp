@@ -162,9 +162,12 @@ std::vector<uint8_t> LevelHarness::ReadFrame(int& width, int& height) const
 bool LevelHarness::SaveScreenshot(const std::string& path) const
 {
     int width = 0, height = 0;
-    const std::vector<uint8_t> pixels = ReadFrame(width, height);
+    std::vector<uint8_t> pixels = ReadFrame(width, height);
     if (pixels.empty())
         return false;
+    // The window shows the colour alone; the framebuffer's alpha is what blending left there.
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
     // GL rows run bottom-up; the PNG's top-down.
     stbi_flip_vertically_on_write(1);
     return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;

@@ -1,7 +1,5 @@
 #include "LevelDraft.h"
 
-#include "PendingArt.h"
-
 #include "core/EngineGlobals.h"
 #include "core/Log.h"
 #include "core/Manager.h"
@@ -86,12 +84,6 @@ GameObject* LevelDraft::Picture(GameObject* parent, const std::string& name, con
 SpriteComponent& LevelDraft::Sprite(GameObject* object, const std::string& image, const std::string& layer, float z,
                                     const Color& tint)
 {
-    if (IsPendingArt(image))
-    {
-        const char* const stand = "Assets/Sprites/WhiteRect.png";
-        UseTexture(stand);
-        return SpriteRect(object, FilePath(stand).mFullPath, layer, z, Color(1.0f, 1.0f, 1.0f, 0.0f));
-    }
     UseTexture(image);
     return SpriteRect(object, FilePath(image).mFullPath, layer, z, tint);
 }
@@ -100,6 +92,8 @@ SpriteComponent& LevelDraft::SpriteRect(GameObject* object, const std::string& r
                                         float z, const Color& tint)
 {
     SpriteComponent& sprite = Add<SpriteComponent>(object);
+    // A new sprite component starts mirrored; images are drawn the way they face.
+    sprite.mFlip = false;
     sprite.mNameOfSprite = rectangle;
     sprite.mRenderLayer = layer;
     sprite.mZ = z;

@@ -2,7 +2,6 @@
 // marks one after the other on a dark stage before the intro.
 #include "LevelCatalog.h"
 #include "LevelDraft.h"
-#include "PendingArt.h"
 #include "rigs/Rigs.h"
 
 #include "graphics/SpriteComponent.h"
@@ -26,11 +25,6 @@ DORVEL_LEVEL(1, "Logos")
     {
         GameObject* object = level.Object(nullptr, logo.name, {0.0f, 0.0f}, {9.6f, 4.8f});
         level.Sprite(object, logo.image, "HUD", 1.0f).mVisible = first;
-        // Until the logos' art is in, a brass medallion stands for each.
-        if (IsPendingArt(logo.image))
-            level.Sprite(level.Object(object, "Medallion", {0.0f, 0.0f}, {0.4f, 0.8f}), "Assets/Sprites/WhiteCircle.png", "HUD",
-                         0.5f, Color(0.80f, 0.58f, 0.27f))
-                .mVisible = first;
         first = false;
     }
 }
