@@ -6,6 +6,7 @@
 namespace
 {
     Log::Sink gSink;
+    Log::Sink gConsole;
     // Loader threads may log at the same time as each other and the main thread.
     std::mutex gLineMutex;
 }
@@ -25,11 +26,19 @@ namespace Log
         std::fflush(stdout);
         if (gSink)
             gSink(text);
+        if (gConsole)
+            gConsole(text);
     }
 
     void SetSink(Sink sink)
     {
         const std::lock_guard<std::mutex> lock(gLineMutex);
         gSink = std::move(sink);
+    }
+
+    void SetConsole(Sink console)
+    {
+        const std::lock_guard<std::mutex> lock(gLineMutex);
+        gConsole = std::move(console);
     }
 }

@@ -15,4 +15,8 @@ namespace Log
     // Receives every line written through this module (used by the editor console and tests).
     using Sink = std::function<void(const std::string& line)>;
     void SetSink(Sink sink);
+
+    // A second receiver beside the sink: the editor's console, set only while an editor
+    // exists (never during a threaded asset load, so it runs on the main thread alone).
+    void SetConsole(Sink console);
 }

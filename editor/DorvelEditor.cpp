@@ -90,12 +90,15 @@ DorvelEditor::DorvelEditor()
         SetEditorColors();
     }
     mConsole = std::make_unique<EditorConsole>();
+    // The engine's log lines show in the console too.
+    Log::SetConsole([console = mConsole.get()](const std::string& line) { console->AddLog("%s", line.c_str()); });
     LoadToolbarTextures();
     MakeWindows();
 }
 
 DorvelEditor::~DorvelEditor()
 {
+    Log::SetConsole(nullptr);
     for (Changes::iChange* change : mUndo)
         delete change;
     for (Changes::iChange* change : mRedo)
@@ -350,7 +353,6 @@ void DorvelEditor::RecordComponentEdit(Component& component)
 
 void DorvelEditor::Notify(const std::string& line)
 {
+    // The log hands the line to the console as well.
     Log::Line(line);
-    if (mConsole)
-        mConsole->AddLog("%s", line.c_str());
 }

@@ -144,7 +144,7 @@ public:
     void FollowPlayer();
     void UpdateEditPreview();
 
-    // Writes a line to the console and to the log (the editor's own notices).
+    // Writes a line to the log, which the console shows as well (the editor's notices).
     void Notify(const std::string& line);
 
     // ---- state (read and written by the windows) ----

@@ -1,7 +1,8 @@
 #pragma once
 // The editor's log window "Console": a scrolling list of text lines that the editor and
-// game code write to with printf-style messages. It lives as long as the editor; the
-// filter typed into it is one object of the whole program and survives the editor.
+// game code write to with printf-style messages, and that shows the engine's log lines
+// while the editor exists. It lives as long as the editor; the filter typed into it is one
+// object of the whole program and survives the editor.
 #include <string>
 #include <vector>
 

@@ -10,6 +10,7 @@
 #include "level/LogCapture.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -46,9 +47,13 @@ TEST(Saving, AFailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(*FileSystem::ReadText("Assets/Levels/Alpha.json"), before);
     EXPECT_EQ(session.Editor().mSaveIconTimer, 0.0f);
     EXPECT_GE(log.Count("ERROR"), 1);
-    const std::string& last = session.Editor().mConsole->Lines().back();
-    EXPECT_NE(last.find("[error]"), std::string::npos);
-    EXPECT_NE(last.find("Alpha.json"), std::string::npos);
+    // The console shows the engine's log line and the editor's own summary.
+    const std::vector<std::string>& lines = session.Editor().mConsole->Lines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.rfind("ERROR: in file Factory", 0) == 0; }),
+              lines.end());
+    EXPECT_NE(lines.back().find("[error]"), std::string::npos);
+    EXPECT_NE(lines.back().find("Alpha.json"), std::string::npos);
 }
 
 TEST(Saving, AutosaveWritesBackupsIntoAFolderItMakes)
