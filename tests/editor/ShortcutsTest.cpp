@@ -65,6 +65,7 @@ TEST(Shortcuts, LevelKeysBeyondTheListAreIgnored)
 TEST(Shortcuts, FastForwardSpreadsThirtyUnitsOverThreeSeconds)
 {
     EditorSession session;
+    session.Harness().mFrameSeconds = 0.05;
     ASSERT_TRUE(session.Start());
     gScrolled = 0.0f;
     gSteps = 0;
@@ -73,9 +74,9 @@ TEST(Shortcuts, FastForwardSpreadsThirtyUnitsOverThreeSeconds)
         ++gSteps;
     };
     session.Chord(SDLK_RIGHT);
-    session.Frames(250);
+    session.Frames(80);
     GameHooks::MoveWorld = [](float) {};
-    // At 60 frames a second: 180 steps of a sixth, the last one possibly over.
-    EXPECT_NEAR(gScrolled, 30.0f, 30.0f / 180.0f + 1e-3f);
-    EXPECT_NEAR(gSteps, 180, 1);
+    // At 20 frames a second: 60 steps of a half, the last one possibly over.
+    EXPECT_NEAR(gScrolled, 30.0f, 0.5f + 1e-3f);
+    EXPECT_NEAR(gSteps, 60, 1);
 }
