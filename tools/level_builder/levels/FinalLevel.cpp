@@ -69,10 +69,10 @@ DORVEL_LEVEL(7, "FinalLevel")
     for (size_t i = 0; i < std::size(CreditLines); ++i)
     {
         GameObject* line = level.Object(credits, "Line" + std::to_string(i + 1), {0.0f, -0.12f * i});
-        level.Text(line, CreditLines[i], "HUD", 1.0f, 0.6f, Color(1.0f, 0.93f, 0.75f), "cella");
+        level.Text(line, CreditLines[i], "HUD", 1.0f, 2.2f, Color(1.0f, 0.93f, 0.75f), "cella");
     }
-    GameObject* key = level.Object(credits, "GoFasterKey", {1.3f, 0.4f});
-    level.Text(key, "Hold Space to go faster", "HUD", 1.0f, 0.35f, Color(1.0f, 0.9f, 0.7f));
-    GameObject* pad = level.Object(credits, "GoFasterCon", {1.3f, 0.4f});
-    level.Text(pad, "Hold A to go faster", "HUD", 1.0f, 0.35f, Color(1.0f, 0.9f, 0.7f)).mVisible = false;
+    GameObject* key = level.Object(credits, "GoFasterKey", {1.15f, 0.45f});
+    level.Text(key, "Hold Space to go faster", "HUD", 1.0f, 0.8f, Color(1.0f, 0.9f, 0.7f));
+    GameObject* pad = level.Object(credits, "GoFasterCon", {1.15f, 0.45f});
+    level.Text(pad, "Hold A to go faster", "HUD", 1.0f, 0.8f, Color(1.0f, 0.9f, 0.7f)).mVisible = false;
 }

@@ -30,7 +30,7 @@ DORVEL_LEVEL(3, "KamikazeButWithObjects")
     GameObject* background = level.Object(prompts, "textBG", {0.0f, 0.0f}, {0.62f, 0.1f});
     level.Sprite(background, "Assets/Sprites/Dialogue/TextBG.png", "HUD", 2.0f);
     GameObject* keyboard = level.Object(prompts, "KeyboardText");
-    level.Text(keyboard, "Hold Space to skip", "HUD", 1.0f, 0.4f, Color(1.0f, 0.9f, 0.7f));
+    level.Text(keyboard, "Hold Space to skip", "HUD", 1.0f, 1.5f, Color(1.0f, 0.9f, 0.7f));
     GameObject* controller = level.Object(prompts, "ControllerText");
-    level.Text(controller, "Hold A to skip", "HUD", 1.0f, 0.4f, Color(1.0f, 0.9f, 0.7f)).mVisible = false;
+    level.Text(controller, "Hold A to skip", "HUD", 1.0f, 1.5f, Color(1.0f, 0.9f, 0.7f)).mVisible = false;
 }

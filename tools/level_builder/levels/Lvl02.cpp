@@ -72,7 +72,7 @@ DORVEL_LEVEL(0, "Lvl02")
     GameObject* bubble = level.Placed(npc, "Bocata", {CityX + 5.27f, SeaSurfaceY() + 4.76f}, {PropScale, PropScale});
     level.Spine(bubble, "Bocata", "idle", "Characters", 0.5f).mVisible = false;
     GameObject* words = level.Placed(npc, "NPCText", {CityX + 5.27f, SeaSurfaceY() + 4.93f});
-    level.Text(words, "Good luck!", "Characters", 0.4f, 0.5f, Color(0.2f, 0.15f, 0.1f)).mVisible = false;
+    level.Text(words, "Good luck!", "Characters", 0.4f, 12.0f, Color(0.2f, 0.15f, 0.1f)).mVisible = false;
 
     GameObject* broken = level.Picture(nullptr, "BrokenDash", "Assets/Sprites/Scenery/City/BrokenDash.png", {256, 192},
                                        {CityX + 20.4f, SeaSurfaceY() + 2.04f}, 1.36f, "Landmarks", 1.0f);

@@ -30,8 +30,8 @@ namespace
     {
         GameObject* button = level.Object(window, name, {0.0f, y}, {0.34f, 0.1f});
         level.Sprite(button, selected ? "Assets/Sprites/Menu/ButtonSelected.png" : "Assets/Sprites/Menu/Button.png", "HUD", 2.0f);
-        GameObject* text = level.Object(button, "Text", {0.0f, 0.0f}, {1.0f / 0.34f, 1.0f / 0.1f});
-        level.Text(text, label, "HUD", 1.0f, 0.5f, Color(0.25f, 0.15f, 0.08f), "Crazy Metro");
+        GameObject* text = level.Object(button, "Text", {0.0f, -0.1f}, {1.0f / 0.34f, 1.0f / 0.1f});
+        level.Text(text, label, "HUD", 1.0f, 0.75f, Color(0.25f, 0.15f, 0.08f), "Crazy Metro");
         return button;
     }
 
@@ -66,7 +66,9 @@ namespace
     {
         GameObject* harbour = level.Object(nullptr, "Harbour");
         const float ground = SeaSurfaceY() + 0.2f;
-        level.Picture(harbour, "Lighthouse", "Assets/Sprites/Scenery/Hub/Lighthouse.png", {256, 768}, {-35.5f, ground + 7.82f}, 1.27f,
+        // The lighthouse stands on the breakwater ahead of the moored ship, in sight from the
+        // menu; the workshop, market and hangar line the quay behind it.
+        level.Picture(harbour, "Lighthouse", "Assets/Sprites/Scenery/Hub/Lighthouse.png", {256, 768}, {18.5f, ground + 7.82f}, 1.27f,
                       "Landmarks", 3.0f);
         level.Picture(harbour, "Hangar", "Assets/Sprites/Scenery/Hub/Hangar.png", {1024, 768}, {-54.2f, ground + 6.8f}, 1.27f,
                       "Landmarks", 2.5f);

@@ -47,8 +47,8 @@ namespace
     {
         GameObject* button = level.Object(parent, name, {0.0f, y}, {0.34f, 0.1f});
         level.Sprite(button, "Assets/Sprites/Menu/Button.png", "HUD", 1.5f);
-        GameObject* text = level.Object(button, "Text", {0.0f, 0.0f}, {1.0f / 0.34f, 1.0f / 0.1f});
-        level.Text(text, label, "HUD", 1.0f, 0.5f, Color(0.25f, 0.15f, 0.08f), "Crazy Metro");
+        GameObject* text = level.Object(button, "Text", {0.0f, -0.1f}, {1.0f / 0.34f, 1.0f / 0.1f});
+        level.Text(text, label, "HUD", 1.0f, 0.75f, Color(0.25f, 0.15f, 0.08f), "Crazy Metro");
         return button;
     }
 }
@@ -266,7 +266,7 @@ DORVEL_ARCHETYPE("Pause")
         bar->GetComponent<Transform2D>()->mLocalTransform.mPosition.y = y;
         const std::string shown = group == "SFX" ? "p_SoundEffectVolumeShow" : "p_" + group + "VolumeShow";
         GameObject* text = level.Object(options, shown, {0.3f, y});
-        level.Text(text, "100", "HUD", 1.0f, 0.4f, Color(0.25f, 0.15f, 0.08f));
+        level.Text(text, "100", "HUD", 1.0f, 1.5f, Color(0.25f, 0.15f, 0.08f));
     }
     return pause;
 }

@@ -29,8 +29,9 @@ void AddShipHud(LevelDraft& level, GameObject* camera)
 
     GameObject* ammo = HudSprite(level, camera, "AmmoHUD", "Assets/Sprites/HUD/AmmoPanel.png", {1.5f, 0.84f}, {0.36f, 0.15f}, 3.0f);
     HudSprite(level, ammo, "AmmoIcon", "Assets/Sprites/HUD/Ammo.png", {-0.25f, 0.0f}, {0.35f, 0.8f}, 2.0f);
-    GameObject* count = level.Object(ammo, "AmmoCount", {0.12f, 0.0f}, {1.0f, 1.0f});
-    level.Text(count, "10", "HUD", 1.0f, 0.1f, Color(1.0f, 0.92f, 0.7f));
+    // The count keeps the camera's proportions, not the panel's.
+    GameObject* count = level.Object(ammo, "AmmoCount", {0.12f, -0.15f}, {1.0f / 0.36f, 1.0f / 0.15f});
+    level.Text(count, "10", "HUD", 1.0f, 1.0f, Color(1.0f, 0.92f, 0.7f));
 }
 
 void AddDialogueBox(LevelDraft& level, GameObject* camera)
