@@ -55,8 +55,8 @@ namespace
         return {};
     }
 
-    // A TGA (the one other format read) holds its pixels as they are or in run-length packets; either way the file's
-    // size bounds how many it can describe.
+    // A TGA (the one other format read) holds its pixels as they are or in run-length
+    // packets; either way the file's size bounds how many it can describe.
     std::string TgaProblem(const unsigned char* bytes, size_t size, long long pixels)
     {
         if (size < 18)

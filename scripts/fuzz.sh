@@ -58,7 +58,12 @@ run_target() {
   while IFS= read -r seed; do
     [ -f "$seed" ] && cp "$seed" "$corpus/seed_$(basename "$seed" | tr ' ' '_')"
   done < <(seeds "$target")
-  "build-fuzz/tests/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
+  local dictionary=()
+  case "$target" in
+    Atlas|Wav|Image) ;;
+    *) dictionary=(-dict="$PWD/tests/fuzz/Json.dict") ;;
+  esac
+  "build-fuzz/tests/fuzz/fuzz_$target" "$corpus" "${dictionary[@]}" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 \
     -artifact_prefix="$PWD/build-fuzz/crashes/$target-" >"build-fuzz/fuzz_$target.log" 2>&1
 }
