@@ -11,6 +11,8 @@ int main(int argc, char** argv)
 {
     const art::ToolArguments arguments = art::ParseToolArguments(argc, argv);
     art::GeneratedFiles out(arguments.root, arguments.check);
+    out.Own("Assets/Sprites");
+    out.Own("Assets/Animations");
     art::MakeBuiltins(out);
     art::MakeDezira(out);
     art::MakeCreatures(out);

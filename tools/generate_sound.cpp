@@ -11,6 +11,7 @@ int main(int argc, char** argv)
 {
     const art::ToolArguments arguments = art::ParseToolArguments(argc, argv);
     art::GeneratedFiles out(arguments.root, arguments.check);
+    out.Own("Assets/Audio");
     for (const auto& group : {sound::Effects(), sound::MusicLoops()})
         for (const sound::NamedSound& sound : group)
             out.Put("Assets/Audio/" + sound.name + ".wav", sound::EncodeWav(sound.samples));

@@ -49,10 +49,28 @@ void GeneratedFiles::Put(const std::string& relative, const std::string& bytes)
 
 bool GeneratedFiles::Finish() const
 {
-    for (const std::string& problem : mProblems)
+    std::vector<std::string> problems = mProblems;
+    for (const std::string& folder : mOwned)
+    {
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(mRoot / folder, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        {
+            if (!it->is_regular_file())
+                continue;
+            const std::string relative = std::filesystem::relative(it->path(), mRoot).generic_string();
+            if (mPut.count(relative) != 0)
+                continue;
+            if (mCheck)
+                problems.push_back("not made by this generator: " + relative);
+            else
+                std::printf("note: %s is not made by this generator (delete it if it is stale)\n", relative.c_str());
+        }
+    }
+    for (const std::string& problem : problems)
         std::printf("%s\n", problem.c_str());
-    std::printf("%d files %s, %zu problems\n", mFiles, mCheck ? "checked" : "written", mProblems.size());
-    return mProblems.empty();
+    std::printf("%d files %s, %zu problems\n", mFiles, mCheck ? "checked" : "written", problems.size());
+    return problems.empty();
 }
 
 ToolArguments ParseToolArguments(int argc, char** argv)

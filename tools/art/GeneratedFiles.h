@@ -18,6 +18,11 @@ public:
     // Writes (or checks) one file; relative uses forward slashes from the root.
     void Put(const std::string& relative, const std::string& bytes);
 
+    // Marks a folder (relative, with '/') as the generator's own: every file in it must be one
+    // the generator makes, so a renamed or dropped asset does not linger. A file it does not
+    // make fails the check, and is pointed out (not deleted) when writing.
+    void Own(const std::string& folder) { mOwned.push_back(folder); }
+
     // The bytes of a file put earlier in this run (in either mode), or null.
     const std::string* Bytes(const std::string& relative) const;
 
@@ -34,6 +39,7 @@ private:
     int mFiles = 0;
     std::vector<std::string> mProblems;
     std::map<std::string, std::string> mPut;
+    std::vector<std::string> mOwned;
 };
 
 // Reads command-line arguments of the form [--check] [repository root].
