@@ -151,13 +151,6 @@ public:
 
     std::unique_ptr<EditorConsole> mConsole;
 
-    ImGuiWindowFlags mToolbarFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoSavedSettings |
-                                     ImGuiWindowFlags_NoCollapse;
-    ImGuiWindowFlags mOverlayFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                                     ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoMove;
-
     bool mShowObjectList = true;
     bool mShowSelectedObject = true;
     bool mShowFpsGraph = true;

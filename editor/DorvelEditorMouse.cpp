@@ -153,7 +153,7 @@ void DorvelEditor::UpdateMouse()
         mSelectionBox[3] = ImVec2(box.minX, box.minY);
         DrawRect(box, BoxColor);
     }
-    const bool insideBox = haveBox && box.Contains(mMouseInWorld[0], mMouseInWorld[1]);
+    const bool insideBox = haveBox && IsMouseInSelectionBox();
 
     const bool over = IsMouseOverWindow();
     Handles handles;
