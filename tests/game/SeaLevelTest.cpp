@@ -10,6 +10,7 @@
 #include "graphics/ParticleSystem.h"
 #include "level/LevelHarness.h"
 #include "level/LogCapture.h"
+#include "game/SeaLevelStart.h"
 
 #include <gtest/gtest.h>
 
@@ -31,29 +32,6 @@ namespace
     {
         if (const char* folder = std::getenv("DORVEL_SCREENSHOTS"))
             harness.SaveScreenshot(std::string(folder) + "/Lvl01-" + name + ".png");
-    }
-
-    // The shipped level list and settings, with "Lvl01" first and the harness's window.
-    void StartSeaLevel(LevelHarness& harness, bool editor)
-    {
-        Json::Value shipped;
-        ASSERT_TRUE(JsonFile::Load("Assets/Settings/Settings.json", shipped, "SeaLevelTest", "Start"));
-        harness.mSettings["ResWidth"] = 960;
-        harness.mSettings["ResHeight"] = 540;
-        harness.mSettings["NoEditor"] = !editor;
-        for (const std::string& key : harness.mSettings.getMemberNames())
-            shipped["Settings"][key] = harness.mSettings[key];
-        harness.mSettings = shipped["Settings"];
-        Json::Value list;
-        ASSERT_TRUE(JsonFile::Load("Assets/Levels/Levels.json", list, "SeaLevelTest", "Start"));
-        int index = -1;
-        for (Json::ArrayIndex i = 0; i < list["Levels"].size(); ++i)
-            if (list["Levels"][i]["Objects"].asString().find("Lvl01.json") != std::string::npos)
-                index = static_cast<int>(i);
-        ASSERT_GE(index, 0);
-        list["FirstLevel"] = index;
-        ASSERT_TRUE(JsonFile::Save("Assets/Levels/Levels.json", list, "SeaLevelTest", "Start"));
-        ASSERT_TRUE(harness.Start());
     }
 
     void ExpectNoLogLines(const LogCapture& log)

@@ -7,6 +7,7 @@
 
 #include "core/Transform2D.h"
 #include "data/FilePath.h"
+#include "game/ship/BulletLogic.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/SpineAnimation.h"
 #include "graphics/SpriteComponent.h"
@@ -147,6 +148,10 @@ DORVEL_ARCHETYPE("Bullet")
 {
     GameObject* bullet = Projectile(level, "Bullet", "Assets/Sprites/Props/Cannonball.png", {0.5f, 0.5f});
     level.Box(bullet, "bullet", true);
+    RigidBody& body = *bullet->GetComponent<RigidBody>();
+    body.mHasGrav = false;
+    body.mDrag = 1.0f;
+    level.Add<BulletLogic>(bullet);
     return bullet;
 }
 

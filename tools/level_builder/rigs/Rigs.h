@@ -46,6 +46,11 @@ float CameraRigZoom();
 // controller and every tuning value of both; also the level's spawner.
 GameObject* AddShipRig(LevelDraft& level);
 
+// ---- stations (StationsRig.cpp) ----
+
+// The ship's stations under "Ship", with their skeletons, areas, particles and tuning.
+void AddStations(LevelDraft& level, GameObject* ship);
+
 // ---- the ship drawn by its skeletons, and Dezira (SkeletonShip.cpp) ----
 
 struct ShipRigOptions

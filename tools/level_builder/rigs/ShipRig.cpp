@@ -231,6 +231,7 @@ GameObject* AddShipRig(LevelDraft& level)
     GameObject* ship = level.Object(nullptr, "Ship", ShipPosition);
     AddHull(level, ship);
     AddPlumes(level, ship);
+    AddStations(level, ship);
     AddDezira(level);
     GameObject* spawner = level.Object(nullptr, "Spawner");
     level.Add<SpawningLogic>(spawner);

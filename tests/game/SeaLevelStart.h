@@ -1,0 +1,6 @@
+#pragma once
+// Starts the shipped sea level "Lvl01" in the harness: the shipped settings and level list,
+// with "Lvl01" first and the harness's window; editor chooses whether the editor starts.
+class LevelHarness;
+
+void StartSeaLevel(LevelHarness& harness, bool editor);
