@@ -3,6 +3,7 @@
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/Transform2D.h"
+#include "game/GameEvents.h"
 
 DORVEL_ABSTRACT_COMPONENT(Station, Script)
 
@@ -41,4 +42,12 @@ void Station::Squash()
         return;
     mTransform->mLocalTransform.mScale.x *= 1.1f;
     mTransform->mLocalTransform.mScale.y *= 0.9f;
+}
+
+void Station::SendOutline(int outline, float duration)
+{
+    StationOutlineEvent event;
+    event.duration = duration;
+    event.station = outline;
+    GameEvents::Send(event);
 }

@@ -51,6 +51,8 @@ class Station : public Script
     void RecoverSquash();
     // Squashes the station (x 1.1, y 0.9); RecoverSquash then eases it back.
     void Squash();
+    // Sends the outline event for that outline number (see StationOutlineEvent).
+    static void SendOutline(int outline, float duration);
 
     Transform2D* mTransform = nullptr;
     bool mOccupied = false;

@@ -85,23 +85,15 @@ void StationCannonUp::ShowAmmo(bool show) const
     GameEvents::Send(counter);
 }
 
-void StationCannonUp::Outline(float duration) const
-{
-    StationOutlineEvent outline;
-    outline.duration = duration;
-    outline.station = OutlineCannon;
-    GameEvents::Send(outline);
-}
-
 void StationCannonUp::Break()
 {
-    Outline(0.2f);
+    SendOutline(OutlineCannon, 0.2f);
     mBroken = true;
 }
 
 void StationCannonUp::Repair()
 {
-    Outline(HoldHighlight);
+    SendOutline(OutlineCannon, HoldHighlight);
     mBroken = false;
 }
 
@@ -135,7 +127,7 @@ void StationCannonUp::OnCollisionPersisted(const EventSystem::CollisionEvent* ev
     if (mShip->mCannonManned)
     {
         Leave();
-        Outline(HoldHighlight);
+        SendOutline(OutlineCannon, HoldHighlight);
         return;
     }
     if (!mPlayerMovement || !mPlayerMovement->CanManStation() || !CanBeUsed())
@@ -143,7 +135,7 @@ void StationCannonUp::OnCollisionPersisted(const EventSystem::CollisionEvent* ev
     mShip->mCannonManned = true;
     ShowAmmo(true);
     mPlayerMovement->SetNextState(PlayerMovement::Manning);
-    Outline(-1.0f);
+    SendOutline(OutlineCannon, -1.0f);
     Squash();
     SetCannonAnimation(AnimNone);
     GameSound::PlayOnce(mEnterVoice, "cannon_enter", 0.5f);

@@ -77,7 +77,6 @@ private:
     void Aim();
     void Fire();
     void ShowAmmo(bool show) const;
-    void Outline(float duration) const;
 
     FixingLogic* mFixing = nullptr;
     SpineAnimation* mSpine = nullptr;

@@ -51,14 +51,6 @@ bool StationReload::CanBeUsed() const
     return state != BrokenState && state != Full && !mOccupied && mEnabled;
 }
 
-void StationReload::Outline(float duration) const
-{
-    StationOutlineEvent outline;
-    outline.duration = duration;
-    outline.station = OutlineReload;
-    GameEvents::Send(outline);
-}
-
 void StationReload::ShowAmmo(bool show) const
 {
     if (!mCannon)
@@ -71,13 +63,13 @@ void StationReload::ShowAmmo(bool show) const
 
 void StationReload::Break()
 {
-    Outline(0.2f);
+    SendOutline(OutlineReload, 0.2f);
     mMachine.mNext = &mStates[BrokenState];
 }
 
 void StationReload::Repair()
 {
-    Outline(HoldHighlight);
+    SendOutline(OutlineReload, HoldHighlight);
     if (NextState() == BrokenState)
         mMachine.mNext = &mStates[Idle];
 }
@@ -175,7 +167,7 @@ void StationReload::ReloadingEnter()
     SetSpineSpeed(0.6f, mReloadTime);
     mReloadTimer = mReloadTime;
     ShowAmmo(true);
-    Outline(-1.0f);
+    SendOutline(OutlineReload, -1.0f);
 }
 
 void StationReload::ReloadingUpdate()
@@ -198,7 +190,7 @@ void StationReload::ReloadingExit()
 {
     if (NextState() != AutoReloading)
         ShowAmmo(false);
-    Outline(HoldHighlight);
+    SendOutline(OutlineReload, HoldHighlight);
     if (mSpine)
         mSpine->mAnimSpeed = 1.0f;
 }

@@ -58,7 +58,6 @@ private:
     bool CannonFull() const;
     bool CannonBroken() const;
     void ShowAmmo(bool show) const;
-    void Outline(float duration) const;
     void SetSpineSpeed(float speed, float per);
 
     void IdleEnter();

@@ -9,9 +9,14 @@
 #include "game/ship/BulletLogic.h"
 #include "game/ship/FixingLogic.h"
 #include "game/ship/PlayerMovement.h"
+#include "game/ship/ShipDeath.h"
+#include "game/ship/ShipSpeedControl.h"
 #include "game/ship/StationCannonUp.h"
 #include "game/ship/StationInterface.h"
+#include "game/ship/StationDash.h"
+#include "game/ship/StationEngine.h"
 #include "game/ship/StationReload.h"
+#include "game/ship/StationWheel.h"
 #include "level/LevelHarness.h"
 #include "level/LogCapture.h"
 
@@ -60,12 +65,13 @@ namespace
                     ADD_FAILURE() << "log line: " << line;
         }
 
-        // Dezira stands on the upper deck at that x (the ship's frame) and settles.
-        void StandAt(float x)
+        // Dezira drops onto the floor below (x, y) of the ship's frame (the upper deck by
+        // default) and settles.
+        void StandAt(float x, float y = 3.0f)
         {
             Transform2D& player = Find<Transform2D>("Player");
             const glm::vec3 ship = Find<Transform2D>("Ship").mWorldTransform.mPosition;
-            player.mLocalTransform.mPosition = glm::vec3(ship.x + x, ship.y + 3.0f, 0.0f);
+            player.mLocalTransform.mPosition = glm::vec3(ship.x + x, ship.y + y, 0.0f);
             mHarness.RunFrames(20);
         }
         void Tap(SDL_Keycode key)
@@ -198,4 +204,158 @@ TEST(CannonRules, AHeldShotDeviatesWithinTheRangeAndARangeOfZeroFiresStraight)
     for (const Case& c : cases)
         EXPECT_EQ(StationCannonUp::Deviation(c.range, c.magnitude, c.sign), c.degrees)
             << c.range << " " << c.magnitude << " " << c.sign;
+}
+
+TEST_F(Stations, ABrokenEngineSlowsTheShipAndBleedsLifeUntilItsRepairRestoresTheSpeed)
+{
+    StationInterface& ship = Find<StationInterface>("Player");
+    const float normal = ship.mShipNormalSpeed;
+    BreakRoomEvent hit;
+    hit.station = Station::Engine;
+    GameEvents::Send(hit);
+    StationEngine& engine = Find<StationEngine>("SEngine");
+    ASSERT_TRUE(engine.IsBroken());
+    const float life = ShipLife;
+    mHarness.RunFrames(90);
+    EXPECT_NEAR(ship.mShipSpeed, engine.mShipVelWhenBroken, 0.01f);
+    EXPECT_NEAR(ShipLife, life - 1.5f * ship.mBleedMagnifier, 0.05f);
+
+    // In the hold at the engine: the bleed pauses while Dezira repairs it.
+    StandAt(-3.0f, -5.5f);
+    mHarness.KeyDown(SDLK_e);
+    mHarness.RunFrames(2);
+    const float repairing = ShipLife;
+    mHarness.RunFrames(static_cast<int>(60.0f * Find<FixingLogic>("SEngine").mRepairTime) + 6);
+    mHarness.KeyUp(SDLK_e);
+    mHarness.RunFrames(2);
+    EXPECT_FALSE(engine.IsBroken());
+    EXPECT_FLOAT_EQ(ShipLife, repairing + ship.mRepairLifeBonus);
+    mHarness.RunFrames(70);
+    EXPECT_FLOAT_EQ(ship.mShipSpeed, normal);
+}
+
+TEST_F(Stations, TheWheelSteersTheShipWithinItsLimitsAndItLevelsOutWhenReleased)
+{
+    StationWheel& wheel = Find<StationWheel>("SWheel");
+    Transform2D& hull = Find<Transform2D>("Ship");
+    const float start = hull.mWorldTransform.mPosition.y;
+    StandAt(-6.0f);
+    Tap(SDLK_e);
+    StationInterface& ship = Find<StationInterface>("Player");
+    ASSERT_TRUE(ship.mWheelManned);
+
+    mHarness.KeyDown(SDLK_w);
+    mHarness.RunFrames(30);
+    EXPECT_GT(hull.mWorldTransform.mPosition.y, start);
+    EXPECT_GT(hull.mLocalTransform.mOrientation, 0.0f);
+    mHarness.RunFrames(300);
+    mHarness.KeyUp(SDLK_w);
+    EXPECT_LE(hull.mWorldTransform.mPosition.y, wheel.mUpperLimit + wheel.mMaxClimbSpeed / 60.0f + 0.01f);
+    EXPECT_LE(hull.mLocalTransform.mOrientation, wheel.mMaxTilt + 0.01f);
+    Shot("wheel-up");
+
+    // Released, the ship coasts and levels out.
+    mHarness.RunFrames(60 * 4);
+    EXPECT_NEAR(hull.mLocalTransform.mOrientation, 0.0f, 0.01f);
+    EXPECT_TRUE(ship.mShipLevel);
+    EXPECT_FLOAT_EQ(wheel.mClimbSpeed, 0.0f);
+
+    mHarness.KeyDown(SDLK_s);
+    mHarness.RunFrames(60 * 8);
+    mHarness.KeyUp(SDLK_s);
+    EXPECT_GE(hull.mWorldTransform.mPosition.y, wheel.mLowerLimit - wheel.mMaxClimbSpeed / 60.0f - 0.01f);
+    EXPECT_LT(hull.mWorldTransform.mPosition.y, start);
+
+    // Breaking the steering slot sends Dezira off the wheel.
+    BreakRoomEvent hit;
+    hit.station = Station::Rudder;
+    GameEvents::Send(hit);
+    mHarness.RunFrames(2);
+    EXPECT_TRUE(wheel.IsBroken());
+    EXPECT_FALSE(ship.mWheelManned);
+}
+
+TEST_F(Stations, TheShipSinksAtZeroLifeAndTheWorldStops)
+{
+    for (int i = 0; i < 12 && ShipLife > 0.0f; ++i)
+    {
+        BreakRoomEvent hit;
+        hit.station = 6;
+        GameEvents::Send(hit);
+        mHarness.RunFrames(1);
+    }
+    ASSERT_FLOAT_EQ(ShipLife, 0.0f);
+    const float afloat = Find<Transform2D>("Ship").mWorldTransform.mPosition.y;
+    mHarness.RunFrames(60);
+    ShipDeath& death = Find<ShipDeath>("Ship");
+    EXPECT_TRUE(death.mActive);
+    EXPECT_LT(Find<Transform2D>("Ship").mWorldTransform.mPosition.y, afloat - 0.5f);
+    Shot("sinking");
+    mHarness.RunFrames(static_cast<int>(60.0f * death.mTimeToDeath));
+    EXPECT_FLOAT_EQ(Find<StationInterface>("Player").mShipStep, 0.0f);
+    EXPECT_LT(Find<Transform2D>("Ship").mLocalTransform.mOrientation, -0.1f);
+}
+
+TEST_F(Stations, TheDashChargesBurstsAndCoolsThroughItsColours)
+{
+    StationDash& dash = Find<StationDash>("SDash");
+    StationInterface& ship = Find<StationInterface>("Player");
+    const float normal = ship.mShipNormalSpeed;
+    StandAt(3.0f, -5.5f);
+    Tap(SDLK_e);
+    EXPECT_TRUE(ship.mDashCharging);
+    mHarness.RunFrames(static_cast<int>(30.0f * dash.mChargeTime));
+    EXPECT_FLOAT_EQ(ship.mShipSpeed, -0.5f * normal);
+    Tap(SDLK_e);   // a press while charging changes nothing
+    mHarness.RunFrames(static_cast<int>(30.0f * dash.mChargeTime) + 2);
+    EXPECT_TRUE(ship.mDashing);
+    EXPECT_FALSE(ship.mDashCharging);
+    mHarness.RunFrames(static_cast<int>(60.0f * dash.mDashingTime) - 10);
+    EXPECT_GT(ship.mShipSpeed, normal);
+    EXPECT_LE(ship.mShipSpeed, dash.mDashSpeedLimit + dash.mDashAcceleration / 60.0f);
+    Shot("dash");
+    mHarness.RunFrames(12);
+    EXPECT_FALSE(ship.mDashing);
+    EXPECT_EQ(dash.mDashColour, StationDash::Red);
+    EXPECT_FALSE(dash.CanBeUsed());
+
+    const int cooldown = static_cast<int>(60.0f * dash.mRecoilTime);
+    mHarness.RunFrames(cooldown / 2);
+    EXPECT_EQ(dash.mDashColour, StationDash::Orange);
+    EXPECT_NEAR(ship.mShipSpeed, normal, 0.01f);
+    mHarness.RunFrames(cooldown / 4);
+    EXPECT_EQ(dash.mDashColour, StationDash::Yellow);
+    mHarness.RunFrames(cooldown / 4 + 4);
+    EXPECT_EQ(dash.mDashColour, StationDash::Green);
+    EXPECT_TRUE(dash.CanBeUsed());
+}
+
+TEST(ShipRules, TheDashLightStepsFromRedToGreenAsTheCooldownRunsOut)
+{
+    using D = StationDash;
+    struct Case
+    {
+        int current;
+        float timer, recoil;
+        int colour;
+    };
+    const Case cases[] = {{D::Red, 2.9f, 3.0f, D::Red},       {D::Red, 1.9f, 3.0f, D::Orange},
+                          {D::Orange, 1.9f, 3.0f, D::Orange}, {D::Orange, 0.9f, 3.0f, D::Yellow},
+                          {D::Red, 0.5f, 3.0f, D::Yellow},    {D::Yellow, 0.002f, 3.0f, D::Green},
+                          {D::Yellow, D::NoTimer, 3.0f, D::Green}, {D::Green, 2.0f, 3.0f, D::Green},
+                          {D::Red, 1.0f, 0.0f, D::Green}};
+    for (const Case& c : cases)
+        EXPECT_EQ(D::CooldownColour(c.current, c.timer, c.recoil), c.colour) << c.current << " at " << c.timer;
+}
+
+TEST(ShipRules, TheSpeedEasesInAndOutOverTheGivenTime)
+{
+    struct Case
+    {
+        float elapsed, duration, share;
+    };
+    const Case cases[] = {{0.0f, 2.0f, 0.0f}, {0.5f, 2.0f, 0.125f}, {1.0f, 2.0f, 0.5f}, {1.5f, 2.0f, 0.875f},
+                          {2.0f, 2.0f, 1.0f}, {0.3f, 0.0f, 1.0f},   {0.3f, -1.0f, 1.0f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(ShipSpeedControl::Ease(c.elapsed, c.duration), c.share, 1e-5f) << c.elapsed << " of " << c.duration;
 }

@@ -6,13 +6,20 @@
 
 #include "LevelDraft.h"
 
+#include "game/ship/Balancing.h"
 #include "game/ship/FixingLogic.h"
 #include "game/ship/Interactable.h"
 #include "game/ship/Station.h"
 #include "game/ship/StationCannonUp.h"
 #include "game/ship/StationExplosion.h"
 #include "game/ship/StationOutlineControl.h"
+#include "game/ship/ShipDeath.h"
+#include "game/ship/ShipSpeedControl.h"
+#include "game/ship/StationDash.h"
+#include "game/ship/StationEngine.h"
 #include "game/ship/StationReload.h"
+#include "game/ship/StationRudder.h"
+#include "game/ship/StationWheel.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/SpineAnimation.h"
 #include "physics/BoxCollider.h"
@@ -51,7 +58,38 @@ namespace
     constexpr float AutoReloadTime = 1.0f;       // seconds per automatic shot
     constexpr int ReloadWeight = 1;
 
-    const char* const StationSounds[] = {"fix", "cannon_enter", "cannon_reload", "cannon_shoot_1", "out_of_ammo"};
+    // ---- engine ----
+    const glm::vec2 EnginePlace{-3.0f, HoldFloor};
+    constexpr float BrokenEngineSpeed = 2.0f;    // the ship's speed while the engine is broken
+    constexpr int EngineWeight = 3;
+
+    // ---- wheel and rudder ----
+    constexpr float WheelX = -6.0f;
+    constexpr float UpperLimit = 6.5f;           // the ship's highest and lowest world y
+    constexpr float LowerLimit = 0.0f;
+    const glm::vec2 RudderPlace{-9.5f, -2.7f};   // on the hold's shelf
+    constexpr int RudderWeight = 2;
+
+    // ---- dash ----
+    const glm::vec2 DashPlace{3.0f, HoldFloor};
+    constexpr float ChargeTime = 1.0f;           // the ship backs off this long
+    constexpr float DashingTime = 2.0f;
+    constexpr float DashCooldown = 6.0f;         // red, orange, yellow, then green again
+    constexpr float DashShakeMagnitude = 1.2f;
+    constexpr float DashAcceleration = 30.0f;    // speed gained per second while dashing
+    constexpr float DashSpeedLimit = 20.0f;
+    constexpr int DashWeight = 2;
+
+    // ---- rocking and sinking ----
+    constexpr float RockSpeed = 0.05f;           // radians per second at level
+    constexpr float RockAmplitude = 0.02f;
+    constexpr float RockDeceleration = 0.1f;     // so each swing turns at about 0.7 degrees
+    constexpr float TimeToDeath = 4.0f;          // seconds the ship sinks
+    constexpr float DeathShakeMagnitude = 2.5f;
+    constexpr float DeathShakeTime = 1.2f;
+    constexpr float DeathTintSpeed = 0.5f;       // the tint's ramp per second
+
+    const char* const StationSounds[] = {"fix", "cannon_enter", "cannon_reload", "cannon_shoot_1", "out_of_ammo", "dash_start", "dash"};
 
     GameObject* Emitter(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at,
                         const char* image, const Color& start, const Color& end)
@@ -141,12 +179,86 @@ namespace
         reload.mAutoReloadTime = AutoReloadTime;
         reload.mWeight = ReloadWeight;
     }
+
+    void AddEngine(LevelDraft& level, GameObject* ship)
+    {
+        GameObject* station = AddStation(level, ship, "SEngine", "StationEngine", EnginePlace, Station::OutlineEngine,
+                                         Station::Engine);
+        StationEngine& engine = level.Add<StationEngine>(station);
+        engine.mShipVelWhenBroken = BrokenEngineSpeed;
+        engine.mWeight = EngineWeight;
+        level.Object(station, "target", {0.9f, 0.4f});
+        const Color flame(1.0f, 0.6f, 0.15f, 0.95f), ember(0.7f, 0.1f, 0.05f, 0.0f);
+        Emitter(level, station, "FireParticle", {0.0f, 1.2f}, "Assets/Sprites/Particles/Spark.png", flame, ember);
+    }
+
+    void AddSteering(LevelDraft& level, GameObject* ship)
+    {
+        GameObject* wheelObject = AddStation(level, ship, "SWheel", "StationWheel", {WheelX, UpperDeck},
+                                             Station::OutlineWheel, Station::Rudder);
+        StationWheel& wheel = level.Add<StationWheel>(wheelObject);
+        wheel.mUpperLimit = UpperLimit;
+        wheel.mLowerLimit = LowerLimit;
+        GameObject* rudderObject = AddStation(level, ship, "SRudder", "StationRudder", RudderPlace,
+                                              Station::OutlineRudder, Station::Rudder);
+        level.Add<StationRudder>(rudderObject).mWeight = RudderWeight;
+    }
+
+    void AddDash(LevelDraft& level, GameObject* ship)
+    {
+        GameObject* station = AddStation(level, ship, "SDash", "StationDash", DashPlace, Station::OutlineDash,
+                                         Station::Dash, "Green");
+        StationDash& dash = level.Add<StationDash>(station);
+        dash.mChargeTime = ChargeTime;
+        dash.mDashingTime = DashingTime;
+        dash.mRecoilTime = DashCooldown;
+        dash.mShakeMagnitude = DashShakeMagnitude;
+        dash.mDashAcceleration = DashAcceleration;
+        dash.mDashSpeedLimit = DashSpeedLimit;
+        dash.mWeight = DashWeight;
+        // Streaks of wind along the hull while the ship dashes.
+        GameObject* effect = level.Object(ship, "DashEffect");
+        const Color streak(1.0f, 1.0f, 1.0f, 0.7f), gone(1.0f, 1.0f, 1.0f, 0.0f);
+        const glm::vec2 streaks[] = {{13.0f, 4.0f}, {13.5f, -2.0f}, {13.0f, -7.5f}};
+        for (int i = 0; i < 3; ++i)
+        {
+            GameObject* emitter = Emitter(level, effect, "DashStreak" + std::to_string(i + 1), streaks[i],
+                                          "Assets/Sprites/WhiteRect.png", streak, gone);
+            ParticleSystem& particles = *emitter->GetComponent<ParticleSystem>();
+            particles.mAngleRange = {3.10f, 3.18f};
+            particles.mInitSpeedRange = {18.0f, 24.0f};
+            particles.mFinalSpeedRange = {14.0f, 18.0f};
+            particles.mLifeTimeRange = {0.5f, 0.8f};
+            particles.mKeepAspectRatio = false;
+            particles.mInitScaleRange[0] = particles.mInitScaleRange[1] = glm::vec2(1.6f, 0.08f);
+            particles.mFinalScaleRange[0] = particles.mFinalScaleRange[1] = glm::vec2(2.4f, 0.05f);
+        }
+    }
+
+    void AddShipMotion(LevelDraft& level, GameObject* ship)
+    {
+        level.Add<ShipSpeedControl>(ship);
+        Balancing& rocking = level.Add<Balancing>(ship);
+        rocking.mRotationVel = RockSpeed;
+        rocking.mAmplitude = RockAmplitude;
+        rocking.mAcceleration = RockDeceleration;
+        ShipDeath& death = level.Add<ShipDeath>(ship);
+        death.mTimeToDeath = TimeToDeath;
+        death.mShakeMagnitude = DeathShakeMagnitude;
+        death.mShakeTime = DeathShakeTime;
+        death.mVelocityLayer = DeathTintSpeed;
+        death.mActive = false;
+    }
 }
 
 void AddStations(LevelDraft& level, GameObject* ship)
 {
+    AddShipMotion(level, ship);
     AddCannon(level, ship);
     AddReload(level, ship);
+    AddEngine(level, ship);
+    AddSteering(level, ship);
+    AddDash(level, ship);
     for (const char* sound : StationSounds)
         level.UseSound(sound);
 }
