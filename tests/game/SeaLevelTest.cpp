@@ -95,8 +95,8 @@ TEST(SeaLevel, TheBoatSailsAndDeziraMovesOnDeck)
     EXPECT_EQ(Manager::FindObject("Camera")->GetComponent<CameraLogic>()->mMode, CameraLogic::Inside);
     Shot(harness, "hold");
 
-    // Ctrl+n damages the ship: with no station on board each step only advances the look,
-    // and the seventh lets the breaches smoke.
+    // Ctrl+n damages the ship: each step breaks a station and advances the look, and the
+    // seventh lets the breaches smoke (a broken engine bleeds a little life meanwhile).
     for (int i = 0; i < 7; ++i)
     {
         harness.KeyDown(SDLK_LCTRL);
@@ -107,7 +107,7 @@ TEST(SeaLevel, TheBoatSailsAndDeziraMovesOnDeck)
         harness.KeyUp(SDLK_LCTRL);
         harness.RunFrames(1);
     }
-    EXPECT_FLOAT_EQ(ShipLife, 5.0f);
+    EXPECT_NEAR(ShipLife, 5.0f, 0.1f);
     EXPECT_EQ(ShipLifeThreshold, 4);
     const ParticleSystem* breach = Manager::FindObject("ShipBrokenParticle3")->GetComponent<ParticleSystem>();
     EXPECT_TRUE(breach->mActive);
