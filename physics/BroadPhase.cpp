@@ -322,8 +322,15 @@ Bounds ColliderBounds(const ColliderComponent* collider)
     {
         const glm::vec3 size = collider->GetWorldSize();
         const float angle = static_cast<const OBBCollider*>(collider)->GetAngle();
-        const float c = std::fabs(std::cos(angle));
-        const float s = std::fabs(std::sin(angle));
+        // Most boxes keep their angle from pass to pass: the turn is computed once per angle.
+        if (!(angle == collider->mBoundsAngle))
+        {
+            collider->mBoundsAngle = angle;
+            collider->mBoundsCos = std::fabs(std::cos(angle));
+            collider->mBoundsSin = std::fabs(std::sin(angle));
+        }
+        const float c = collider->mBoundsCos;
+        const float s = collider->mBoundsSin;
         const float hw = std::fabs(size.x) * 0.5f;
         const float hh = std::fabs(size.y) * 0.5f;
         return Around(centre, c * hw + s * hh, s * hw + c * hh);

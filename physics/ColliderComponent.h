@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,11 @@ class ColliderComponent : public Component, public EventSystem::Listener
     // mBoundsStamp matches the pass's stamp (see PassBounds in BroadPhase.h).
     uint64_t mBoundsStamp = 0;
     float mPassBounds[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    // Scratch of the bounds of a turned box: the angle they were last computed for (none at
+    // first) and the sizes of its cosine and sine.
+    mutable float mBoundsAngle = std::numeric_limits<float>::quiet_NaN();
+    mutable float mBoundsCos = 1.0f;
+    mutable float mBoundsSin = 0.0f;
 
 protected:
     // Init of the box and the circle: transform, body, parent transform, group, list.
