@@ -16,6 +16,8 @@
 
 #include "core/Log.h"
 #include "data/Factory.h"
+#include "graphics/GraphicSys.h"
+#include "graphics/SpriteSheet.h"
 #include "physics/CollisionSystem.h"
 
 #include <cstdio>
@@ -147,6 +149,10 @@ int main(int argc, char** argv)
         fs::current_path(options.root);
 
     const std::vector<std::string> written = BuildAll(levels, options.root);
+    // The rigs load frame animations to list them; nothing else frees them in this tool.
+    for (auto& [name, sheet] : GraphicSys::mAnimations)
+        delete sheet;
+    GraphicSys::mAnimations.clear();
     int differences = 0;
     if (options.check)
     {
