@@ -15,6 +15,8 @@
 #include "game/ship/StationInterface.h"
 #include "game/ship/StationDash.h"
 #include "game/ship/StationEngine.h"
+#include "game/ship/StationFlammer.h"
+#include "game/ship/FlameColScript.h"
 #include "game/ship/StationReload.h"
 #include "game/ship/StationWheel.h"
 #include "level/LevelHarness.h"
@@ -328,6 +330,67 @@ TEST_F(Stations, TheDashChargesBurstsAndCoolsThroughItsColours)
     mHarness.RunFrames(cooldown / 4 + 4);
     EXPECT_EQ(dash.mDashColour, StationDash::Green);
     EXPECT_TRUE(dash.CanBeUsed());
+}
+
+TEST_F(Stations, TheFlamethrowerHeatsUpRunsItsFourFlamesAndCoolsDown)
+{
+    using F = StationFlammer;
+    F& flammer = Find<F>("SCannonDown");
+    ASSERT_FALSE(flammer.mInert);
+    StationInterface& ship = Find<StationInterface>("Player");
+    StandAt(9.6f, -5.5f);
+    std::vector<F::StateId> seen{flammer.CurrentState()};
+    Tap(SDLK_e);
+    seen.push_back(flammer.CurrentState());
+    int burning = 0;
+    bool flamingInFlames = true;
+    const float cycle = flammer.mHeatUpTime + flammer.mFirstFlameTime + flammer.mBigFlameTime +
+                        flammer.mPreFinalFlameTime + flammer.mLastFlameTime + flammer.mCoolingTime;
+    for (int frame = 0; frame < static_cast<int>(60.0f * cycle) + 60; ++frame)
+    {
+        mHarness.RunFrames(1);
+        const F::StateId state = flammer.CurrentState();
+        if (state != seen.back())
+            seen.push_back(state);
+        if (state >= F::HeatUp && state <= F::LastFlame && frame % 10 == 0)
+            flamingInFlames = flamingInFlames && ship.mFlaming;
+        if (state == F::BigFlame && burning == 0)
+        {
+            for (GameObject* flame : flammer.mFlameCols)
+                if (flame && flame->GetComponent<FlameColScript>()->Burning())
+                    ++burning;
+            Shot("flamethrower");
+        }
+    }
+    const std::vector<F::StateId> cycleOrder{F::Idle,     F::HeatUp,   F::FirstFlame, F::BigFlame,
+                                             F::PreFinalFlame, F::LastFlame, F::Cooling, F::Idle};
+    EXPECT_EQ(seen, cycleOrder);
+    EXPECT_TRUE(flamingInFlames);
+    EXPECT_FALSE(ship.mFlaming);
+    EXPECT_GT(burning, 3);
+    EXPECT_TRUE(flammer.CanBeUsed());
+}
+
+TEST(ShipRules, TheBarrelsHeatColourMovesAtItsRateAndStopsAtTheTarget)
+{
+    const Color cool(1.0f, 1.0f, 1.0f, 0.0f), hot(1.0f, 0.5f, 0.0f, 1.0f);
+    struct Case
+    {
+        Color current;
+        float duration, seconds;
+        Color expected;
+    };
+    const Case cases[] = {{cool, 2.0f, 0.5f, Color(1.0f, 0.875f, 0.75f, 0.25f)},
+                          {Color(1.0f, 0.55f, 0.1f, 0.9f), 2.0f, 0.5f, hot},
+                          {cool, 0.0f, 0.1f, hot},
+                          {cool, -1.0f, 0.1f, hot}};
+    for (const Case& c : cases)
+    {
+        const Color step = StationFlammer::HeatStep(c.current, cool, hot, c.duration, c.seconds);
+        EXPECT_NEAR(step.g, c.expected.g, 1e-5f);
+        EXPECT_NEAR(step.b, c.expected.b, 1e-5f);
+        EXPECT_NEAR(step.a, c.expected.a, 1e-5f);
+    }
 }
 
 TEST(ShipRules, TheDashLightStepsFromRedToGreenAsTheCooldownRunsOut)

@@ -8,6 +8,7 @@
 #include "core/Transform2D.h"
 #include "data/FilePath.h"
 #include "game/ship/BulletLogic.h"
+#include "game/ship/FlameColScript.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/SpineAnimation.h"
 #include "graphics/SpriteComponent.h"
@@ -166,6 +167,11 @@ DORVEL_ARCHETYPE("FlameCol")
 {
     GameObject* flame = Projectile(level, "FlameCol", "Assets/Sprites/Props/Flame.png", {0.6f, 0.6f});
     level.Circle(flame, "bullet", true);
+    flame->GetComponent<SpriteComponent>()->mVisible = false;
+    RigidBody& body = *flame->GetComponent<RigidBody>();
+    body.mHasGrav = false;
+    body.mDrag = 1.0f;
+    level.Add<FlameColScript>(flame);
     return flame;
 }
 

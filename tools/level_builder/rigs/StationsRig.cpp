@@ -17,6 +17,7 @@
 #include "game/ship/ShipSpeedControl.h"
 #include "game/ship/StationDash.h"
 #include "game/ship/StationEngine.h"
+#include "game/ship/StationFlammer.h"
 #include "game/ship/StationReload.h"
 #include "game/ship/StationRudder.h"
 #include "game/ship/StationWheel.h"
@@ -80,6 +81,23 @@ namespace
     constexpr float DashSpeedLimit = 20.0f;
     constexpr int DashWeight = 2;
 
+    // ---- flamethrower ----
+    const glm::vec2 FlammerPlace{9.6f, HoldFloor};   // at the bow, low
+    constexpr float FlameSpeed = 14.0f;          // fire particles and flame colliders, units per second
+    constexpr float FlameVolleyTime = 0.1f;      // a fan of three colliders this often
+    constexpr float FlameFan = 0.15f;            // half-width of the fan, radians
+    constexpr float FlameLengthVariation = 0.5f;
+    constexpr float HeatUpTime = 1.5f;
+    constexpr float FirstFlameTime = 1.5f, BigFlameTime = 3.0f, PreFinalFlameTime = 1.0f, LastFlameTime = 1.5f;
+    constexpr float FlameCoolingTime = 4.0f;
+    constexpr float FirstFlameLength = 5.0f, BigFlameLength = 9.0f, PreFinalFlameLength = 7.0f, LastFlameLength = 4.5f;
+    // Shares of the fuel bar, all four together the whole bar.
+    constexpr float FirstFlameFuel = 0.3f, BigFlameFuel = 0.5f, PreFinalFlameFuel = 0.1f, LastFlameFuel = 0.1f;
+    constexpr float FirstFlameAnim = 1.0f, BigFlameAnim = 1.4f, PreFinalFlameAnim = 1.1f, LastFlameAnim = 0.8f;
+    const Color BarrelCool(1.0f, 1.0f, 1.0f, 0.25f);
+    const Color BarrelHot(1.0f, 0.45f, 0.12f, 1.0f);
+    constexpr int FlammerWeight = 2;
+
     // ---- rocking and sinking ----
     constexpr float RockSpeed = 0.05f;           // radians per second at level
     constexpr float RockAmplitude = 0.02f;
@@ -89,7 +107,7 @@ namespace
     constexpr float DeathShakeTime = 1.2f;
     constexpr float DeathTintSpeed = 0.5f;       // the tint's ramp per second
 
-    const char* const StationSounds[] = {"fix", "cannon_enter", "cannon_reload", "cannon_shoot_1", "out_of_ammo", "dash_start", "dash"};
+    const char* const StationSounds[] = {"fix", "cannon_enter", "cannon_reload", "cannon_shoot_1", "out_of_ammo", "dash_start", "dash", "sfx_flamethrower_fire"};
 
     GameObject* Emitter(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at,
                         const char* image, const Color& start, const Color& end)
@@ -235,6 +253,61 @@ namespace
         }
     }
 
+    void AddFlamethrower(LevelDraft& level, GameObject* ship)
+    {
+        GameObject* station = AddStation(level, ship, "SCannonDown", "StationFlamethrower", FlammerPlace,
+                                         Station::OutlineFlammer, Station::Flammer);
+        StationFlammer& flammer = level.Add<StationFlammer>(station);
+        flammer.mFlameSpeed = FlameSpeed;
+        flammer.mRecoilTime = FlameVolleyTime;
+        flammer.mAngle = FlameFan;
+        flammer.mFireLenVar = FlameLengthVariation;
+        flammer.mHeatUpTime = HeatUpTime;
+        flammer.mFirstFlameTime = FirstFlameTime;
+        flammer.mBigFlameTime = BigFlameTime;
+        flammer.mPreFinalFlameTime = PreFinalFlameTime;
+        flammer.mLastFlameTime = LastFlameTime;
+        flammer.mCoolingTime = FlameCoolingTime;
+        flammer.mFirstFlameLen = FirstFlameLength;
+        flammer.mBigFlameLen = BigFlameLength;
+        flammer.mPreFinalFlameLen = PreFinalFlameLength;
+        flammer.mLastFlameLen = LastFlameLength;
+        flammer.mFirstFlameConsumption = FirstFlameFuel;
+        flammer.mBigFlameConsumption = BigFlameFuel;
+        flammer.mPreFinalFlameConsumption = PreFinalFlameFuel;
+        flammer.mLastFlameConsumption = LastFlameFuel;
+        flammer.mFirstFlameAnimSpeed = FirstFlameAnim;
+        flammer.mBigFlameAnimSpeed = BigFlameAnim;
+        flammer.mPreFinalFlameAnimSpeed = PreFinalFlameAnim;
+        flammer.mLastFlameAnimSpeed = LastFlameAnim;
+        flammer.mCoolColor = BarrelCool;
+        flammer.mHotColor = BarrelHot;
+        flammer.mSpineObjName = "Barrel";
+        flammer.mBoneName = "nozzle";
+        flammer.mWeight = FlammerWeight;
+
+        GameObject* heat = level.Object(station, "HeatEffect", {0.45f, 0.35f});
+        level.Spine(heat, "FlameHeat", "static", "Ship", 1.4f).mColor = BarrelCool;
+        GameObject* barrel = level.Object(station, "Barrel", {0.35f, 0.35f});
+        level.Spine(barrel, "FlameBarrel", "static", "Ship", 1.5f);
+        GameObject* exhaust = level.Object(station, "Auspoa", {-0.3f, 1.1f});
+        level.Spine(exhaust, "Auspoa", "idle", "Ship", 1.3f);
+        const Color flame(1.0f, 0.75f, 0.25f, 1.0f), ember(0.9f, 0.15f, 0.05f, 0.0f);
+        GameObject* fire = Emitter(level, station, "Fire", {0.9f, 0.3f}, "Assets/Sprites/Particles/Spark.png", flame,
+                                   ember);
+        ParticleSystem& burn = *fire->GetComponent<ParticleSystem>();
+        burn.mAmountOfParticles = 120;
+        burn.mPeriodRange = {0.005f, 0.015f};
+        burn.mInitScaleRange[0] = burn.mInitScaleRange[1] = glm::vec2(0.4f);
+        burn.mFinalScaleRange[0] = burn.mFinalScaleRange[1] = glm::vec2(1.6f);
+        const Color smoke(0.55f, 0.55f, 0.55f, 0.6f), gone(0.8f, 0.8f, 0.8f, 0.0f);
+        Emitter(level, station, "CoolingSmoke", {0.4f, 0.8f}, "Assets/Sprites/Particles/Smoke.png", smoke, gone);
+        GameObject* fuel = level.Object(station, "FuelBar", {0.0f, 1.3f}, {0.7f, 0.12f});
+        level.Sprite(fuel, "Assets/Sprites/HUD/FuelBarFill.png", "Ship", 0.4f, Color(1.0f, 0.6f, 0.1f));
+        level.Object(station, "target", {0.9f, 0.4f});
+        level.UseArchetype("FlameCol");
+    }
+
     void AddShipMotion(LevelDraft& level, GameObject* ship)
     {
         level.Add<ShipSpeedControl>(ship);
@@ -259,6 +332,7 @@ void AddStations(LevelDraft& level, GameObject* ship)
     AddEngine(level, ship);
     AddSteering(level, ship);
     AddDash(level, ship);
+    AddFlamethrower(level, ship);
     for (const char* sound : StationSounds)
         level.UseSound(sound);
 }
