@@ -315,10 +315,27 @@ void AudioMixer::Mix(float* out, int frames)
 {
     std::memset(out, 0, sizeof(float) * 2 * static_cast<size_t>(std::max(frames, 0)));
     ComputeGroupMix();
-    for (ChannelState& channel : mChannels)
+    // Each clip lies elsewhere in memory: the start of the next channel's run is asked for
+    // while this channel mixes, so that its first reads do not wait on memory.
+    const auto prefetchFrom = [this](std::size_t from) {
+        for (std::size_t next = from; next < mChannels.size(); ++next)
+        {
+            const ChannelState& channel = mChannels[next];
+            if (!channel.live)
+                continue;
+            const int frame = std::clamp(static_cast<int>(channel.position), 0, channel.clip->FrameCount() - 1);
+            const char* start = reinterpret_cast<const char*>(channel.clip->Samples() + 2 * frame);
+            for (int line = 0; line < 4; ++line)
+                __builtin_prefetch(start + 64 * line);
+            return;
+        }
+    };
+    for (std::size_t i = 0; i < mChannels.size(); ++i)
     {
+        ChannelState& channel = mChannels[i];
         if (!channel.live)
             continue;
+        prefetchFrom(i + 1);
         const GroupMix& group = mGroupMix[static_cast<size_t>(channel.group)];
         if (channel.paused || group.paused)
             continue;
