@@ -3,7 +3,10 @@
 #include "core/Log.h"
 #include "data/FileSystem.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -29,6 +32,78 @@ namespace
             for (Json::Value& member : value)
                 NullNonFinite(member);
     }
+
+    size_t SkipString(const std::string& text, size_t at)
+    {
+        for (++at; at < text.size() && text[at] != '"'; ++at)
+            if (text[at] == '\\')
+                ++at;
+        return at + 1;
+    }
+
+    size_t SkipComment(const std::string& text, size_t at)
+    {
+        if (text.compare(at, 2, "//") == 0)
+        {
+            const size_t end = text.find('\n', at);
+            return end == std::string::npos ? text.size() : end;
+        }
+        const size_t end = text.find("*/", at + 2);
+        return end == std::string::npos ? text.size() : end + 2;
+    }
+
+    // The library refuses a number beyond a double's range, and with it the whole file. Such
+    // numbers become the largest double of their sign (and tiny ones 0), so that only their
+    // own key reads as missing, as a number beyond a float's range does. Answers whether
+    // anything was replaced.
+    bool TameOutOfRangeNumbers(std::string& text)
+    {
+        bool replaced = false;
+        size_t at = 0;
+        while (at < text.size())
+        {
+            const char c = text[at];
+            if (c == '"')
+                at = SkipString(text, at);
+            else if (c == '/' && at + 1 < text.size() && (text[at + 1] == '/' || text[at + 1] == '*'))
+                at = SkipComment(text, at);
+            else if (c == '-' || (c >= '0' && c <= '9'))
+            {
+                size_t end = at + 1;
+                while (end < text.size() && text[end] != '\0' && std::strchr("0123456789.eE+-", text[end]))
+                    ++end;
+                const std::string token = text.substr(at, end - at);
+                errno = 0;
+                const double value = std::strtod(token.c_str(), nullptr);
+                if (errno == ERANGE)
+                {
+                    const bool huge = std::fabs(value) > 1.0;
+                    const std::string tame = !huge ? "0" : value < 0 ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+                    text.replace(at, end - at, tame);
+                    end = at + tame.size();
+                    replaced = true;
+                }
+                at = end;
+            }
+            else
+                ++at;
+        }
+        return replaced;
+    }
+
+    bool ParseText(Json::CharReader& reader, const std::string& text, Json::Value& parsed, std::string& message)
+    {
+        // The library throws rather than report values nested past its depth limit.
+        try
+        {
+            return reader.parse(text.data(), text.data() + text.size(), &parsed, &message);
+        }
+        catch (const Json::Exception& error)
+        {
+            message = error.what();
+            return false;
+        }
+    }
 }
 
 namespace JsonFile
@@ -39,15 +114,16 @@ namespace JsonFile
         std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         std::string message;
         Json::Value parsed;
-        bool parsedWell = false;
-        // The library throws rather than report values nested past its depth limit.
-        try
+        bool parsedWell = ParseText(*reader, text, parsed, message);
+        if (!parsedWell)
         {
-            parsedWell = reader->parse(text.data(), text.data() + text.size(), &parsed, &message);
-        }
-        catch (const Json::Exception& error)
-        {
-            message = error.what();
+            std::string tamed = text;
+            if (TameOutOfRangeNumbers(tamed))
+            {
+                std::string second;
+                parsed = Json::Value();
+                parsedWell = ParseText(*reader, tamed, parsed, second);
+            }
         }
         if (!parsedWell)
         {

@@ -104,31 +104,38 @@ TEST_F(SettingsTest, MissingAndWrongKeysFallBackOneByOne)
 
 TEST_F(SettingsTest, ANumberBeyondAFloatCostsOnlyItsOwnKey)
 {
-    Settings& s = *Settings::Instance();
-    s.SetPlayableDefaults();
-    s.progress = 4;
-    s.MusicVol = 0.25f;
-    const std::string file = folder.File("Settings.json");
-    Settings::SaveSettings(file);
-    std::string text = FileSystem::ReadText(file).value_or("");
-    const size_t volume = text.find("\"MasterVol\" : 1.0");
-    ASSERT_NE(volume, std::string::npos) << text;
-    text.replace(volume, std::string("\"MasterVol\" : 1.0").size(), "\"MasterVol\" : 1e39");
-    Settings::Destroy();
+    // Beyond a float, and beyond a double, which the JSON library alone would refuse whole.
+    for (const std::string number : {"1e39", "1e400", "-1e400"})
+    {
+        SCOPED_TRACE(number);
+        lines.clear();
+        Settings& s = *Settings::Instance();
+        s.SetPlayableDefaults();
+        s.progress = 4;
+        s.MusicVol = 0.25f;
+        const std::string file = folder.File("Settings.json");
+        Settings::SaveSettings(file);
+        std::string text = FileSystem::ReadText(file).value_or("");
+        const size_t volume = text.find("\"MasterVol\" : 1.0");
+        ASSERT_NE(volume, std::string::npos) << text;
+        text.replace(volume, std::string("\"MasterVol\" : 1.0").size(), "\"MasterVol\" : " + number);
+        Settings::Destroy();
 
-    const Settings& back = Loaded(text);
-    EXPECT_EQ(back.progress, 4);
-    EXPECT_FLOAT_EQ(back.MusicVol, 0.25f);
-    EXPECT_FLOAT_EQ(back.MasterVol, 1.0f);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("1e+39"), std::string::npos) << lines[0];
+        const Settings& back = Loaded(text);
+        EXPECT_EQ(back.progress, 4);
+        EXPECT_FLOAT_EQ(back.MusicVol, 0.25f);
+        EXPECT_FLOAT_EQ(back.MasterVol, 1.0f);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("beyond the range of a float"), std::string::npos) << lines[0];
 
-    lines.clear();
-    Settings::SaveSettings(file);
-    Settings::Destroy();
-    Settings::LoadSettings(file);
-    EXPECT_EQ(Settings::Instance()->progress, 4);
-    EXPECT_TRUE(lines.empty());
+        lines.clear();
+        Settings::SaveSettings(file);
+        Settings::Destroy();
+        Settings::LoadSettings(file);
+        EXPECT_EQ(Settings::Instance()->progress, 4);
+        EXPECT_TRUE(lines.empty());
+        Settings::Destroy();
+    }
 }
 
 TEST_F(SettingsTest, ZeroWindowSizeIsReplaced)
