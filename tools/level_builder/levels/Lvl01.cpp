@@ -87,7 +87,10 @@ namespace
         for (int i = 0; i < 3; ++i)
             AddMine(level, hazards, "Mine" + std::to_string(i + 1), {mines[i], SeaSurface + 0.3f});
         AddPowerUp(level, hazards, "PowerUp1", {230.0f, 3.0f});
-        AddEnemy(level, hazards, "Grunt1", "Grunt", "flying_Idle", {170.0f, 4.0f});
+        // One grunt for each height of entry: the bow's deck, the upper deck, the stern.
+        AddGrunt(level, hazards, "Grunt1", {170.0f, 4.0f});
+        AddGrunt(level, hazards, "Grunt2", {250.0f, 9.0f});
+        AddGrunt(level, hazards, "Grunt3", {330.0f, -2.0f});
         AddEnemy(level, hazards, "Kamikaze1", "Kamikaze", "flight", {350.0f, 6.0f});
     }
 }

@@ -121,7 +121,7 @@ DORVEL_ARCHETYPE("bgMine")
 DORVEL_ARCHETYPE("Grunt")
 {
     AddStandardTables(level);
-    return AddEnemy(level, nullptr, "Grunt", "Grunt", "flying_Idle", {0.0f, 0.0f});
+    return AddGrunt(level, nullptr, "Grunt", {0.0f, 0.0f});
 }
 
 DORVEL_ARCHETYPE("Bomber")

@@ -110,6 +110,13 @@ GameObject* AddPowerUp(LevelDraft& level, GameObject* parent, const std::string&
 GameObject* AddEnemy(LevelDraft& level, GameObject* parent, const std::string& name, const std::string& skeleton,
                      const std::string& animation, glm::vec2 at);
 
+// ---- the enemy crew (EnemiesRig.cpp) ----
+
+// The ground enemies' 19 waypoints under the ship, each with a trigger box riding with it.
+void AddShipWaypoints(LevelDraft& level, GameObject* ship);
+// A grunt with its pathing and attack scripts, tuned.
+GameObject* AddGrunt(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at);
+
 // ---- music (MusicRig.cpp) ----
 
 // The object "Music" that loops the sound in the "Music" group.

@@ -232,6 +232,7 @@ GameObject* AddShipRig(LevelDraft& level)
     AddHull(level, ship);
     AddPlumes(level, ship);
     AddStations(level, ship);
+    AddShipWaypoints(level, ship);
     AddDezira(level);
     GameObject* spawner = level.Object(nullptr, "Spawner");
     level.Add<SpawningLogic>(spawner);
