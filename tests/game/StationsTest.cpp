@@ -9,6 +9,7 @@
 #include "game/ship/BulletLogic.h"
 #include "game/ship/FixingLogic.h"
 #include "game/ship/PlayerMovement.h"
+#include "game/ship/RockLogic.h"
 #include "game/ship/ShipDeath.h"
 #include "game/ship/ShipSpeedControl.h"
 #include "game/ship/StationCannonUp.h"
@@ -21,6 +22,7 @@
 #include "game/ship/StationWheel.h"
 #include "level/LevelHarness.h"
 #include "level/LogCapture.h"
+#include "graphics/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -369,6 +371,47 @@ TEST_F(Stations, TheFlamethrowerHeatsUpRunsItsFourFlamesAndCoolsDown)
     EXPECT_FALSE(ship.mFlaming);
     EXPECT_GT(burning, 3);
     EXPECT_TRUE(flammer.CanBeUsed());
+}
+
+TEST_F(Stations, ARockDamagesTheHullAndBurstsButTheShipDashesThroughOneUnharmed)
+{
+    // The first rock is put just ahead of the bow; the world brings it to the hull.
+    GameObject* rock = Manager::FindObject("Rock1");
+    ASSERT_NE(rock, nullptr);
+    RockLogic& logic = Find<RockLogic>("Rock1");
+    rock->GetComponent<Transform2D>()->mLocalTransform.mPosition.x = 17.0f;
+    const float life = ShipLife;
+    for (int frame = 0; frame < 120 && !logic.Broken(); ++frame)
+        mHarness.RunFrames(1);
+    mHarness.RunFrames(2);
+    EXPECT_TRUE(logic.Broken());
+    EXPECT_FLOAT_EQ(ShipLife, life - logic.mDamage);
+    EXPECT_GT(rock->GetComponent<ParticleSystem>()->LiveCount(), 0u);
+    Shot("rock-burst");
+    mHarness.RunFrames(static_cast<int>(60.0f * logic.mPieceLife) + 30);
+    EXPECT_EQ(Manager::FindObject("Rock1"), nullptr);
+
+    Find<StationInterface>("Player").mDashing = true;
+    GameObject* next = Manager::FindObject("Rock2");
+    ASSERT_NE(next, nullptr);
+    next->GetComponent<Transform2D>()->mLocalTransform.mPosition.x = 17.0f;
+    const float before = ShipLife;
+    mHarness.RunFrames(40);
+    EXPECT_TRUE(Find<RockLogic>("Rock2").Broken());
+    EXPECT_FLOAT_EQ(ShipLife, before);
+}
+
+TEST(ShipRules, OnlyTheFourHullCollidersCountAndTheProwOnlyWhileDashing)
+{
+    struct Case
+    {
+        const char* collider;
+        bool dashing, counts;
+    };
+    const Case cases[] = {{"Collider1", false, true}, {"Collider4", true, true}, {"Collider5", false, false},
+                          {"Collider5", true, true},  {"Collider6", true, false}, {"Player", false, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(RockLogic::CountsAsHit(c.collider, c.dashing), c.counts) << c.collider << " " << c.dashing;
 }
 
 TEST(ShipRules, TheBarrelsHeatColourMovesAtItsRateAndStopsAtTheTarget)

@@ -7,6 +7,8 @@
 
 #include "game/levels/WorldMovement.h"
 #include "game/ship/DespawnLogic.h"
+#include "game/ship/RockLogic.h"
+#include "graphics/ParticleSystem.h"
 #include "graphics/SpineAnimation.h"
 #include "graphics/SpriteComponent.h"
 #include "physics/BoxCollider.h"
@@ -21,6 +23,13 @@ namespace
         const char* image;
         glm::vec2 size;
     };
+    // A rock's break: the shake and the ship damage of a hit.
+    constexpr float RockShakeMagnitude = 2.0f;
+    constexpr float RockShakeTime = 0.4f;
+    constexpr int RockShakeType = 1;
+    constexpr float RockDamage = 1.0f;
+    constexpr int RockSplinters = 14;
+
     const RockLook Rocks[] = {
         {"Assets/Sprites/Props/Rock_Big.png", {2.6f, 2.0f}},
         {"Assets/Sprites/Props/Rock_Tall.png", {1.6f, 2.8f}},
@@ -44,6 +53,25 @@ GameObject* AddRock(LevelDraft& level, GameObject* parent, const std::string& na
     level.Tag(rock, "Rock");
     level.OrientedBox(rock, "enemy").mSizeMultiplier = {0.8f, 0.8f};
     level.Add<RigidBody>(rock);
+    RockLogic& logic = level.Add<RockLogic>(rock);
+    logic.mShakeMagnitude = RockShakeMagnitude;
+    logic.mShakeTime = RockShakeTime;
+    logic.mShakeType = RockShakeType;
+    logic.mDamage = RockDamage;
+    // The stone chips that burst when it breaks.
+    ParticleSystem& chips = level.Particles(rock, "Assets/Sprites/Particles/Splinter.png", "Landmarks", false);
+    chips.mInfinite = false;
+    chips.mAmountOfParticles = RockSplinters;
+    chips.mLifeTimeRange = {0.6f, 1.2f};
+    chips.mAngleRange = {0.3f, 2.8f};
+    chips.mInitSpeedRange = {4.0f, 8.0f};
+    chips.mFinalSpeedRange = {0.5f, 1.5f};
+    chips.mInitScaleRange[0] = chips.mInitScaleRange[1] = glm::vec2(0.25f);
+    chips.mFinalScaleRange[0] = chips.mFinalScaleRange[1] = glm::vec2(0.15f);
+    chips.mKeepAspectRatio = true;
+    chips.mInitColorRange[0] = chips.mInitColorRange[1] = Color(0.55f, 0.5f, 0.45f, 1.0f);
+    chips.mFinalColorRange[0] = chips.mFinalColorRange[1] = Color(0.45f, 0.4f, 0.35f, 0.0f);
+    level.UseSound("rock_explosion");
     return rock;
 }
 

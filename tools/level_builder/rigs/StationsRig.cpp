@@ -66,7 +66,8 @@ namespace
 
     // ---- wheel and rudder ----
     constexpr float WheelX = -6.0f;
-    constexpr float UpperLimit = 6.5f;           // the ship's highest and lowest world y
+    constexpr float UpperLimit = 8.0f;           // the ship's highest and lowest world y: high enough
+                                                 // that the hull clears the tallest rock
     constexpr float LowerLimit = 0.0f;
     const glm::vec2 RudderPlace{-9.5f, -2.7f};   // on the hold's shelf
     constexpr int RudderWeight = 2;
@@ -176,6 +177,7 @@ namespace
         ParticleSystem& puff = level.Particles(blank, "Assets/Sprites/Particles/Smoke.png", "Ship", false);
         puff.mInfinite = false;
         puff.mAmountOfParticles = 8;
+        puff.totalCount = 8;
         puff.mLifeTimeRange = {0.3f, 0.5f};
         puff.mAngleRange = {-0.4f, 0.4f};
         puff.mInitSpeedRange = {1.5f, 2.5f};
@@ -308,6 +310,21 @@ namespace
         level.UseArchetype("FlameCol");
     }
 
+    // The hull's colliders that rocks and enemies hit: four along the hull's lower part and,
+    // ahead of the bow, the prow that breaks rocks while the ship dashes.
+    void AddHullColliders(LevelDraft& level, GameObject* ship)
+    {
+        const glm::vec2 parts[5][2] = {{{-9.0f, -4.5f}, {6.5f, 3.5f}}, {{-2.5f, -4.5f}, {6.5f, 3.5f}},
+                                       {{4.0f, -4.5f}, {6.5f, 3.5f}},  {{10.5f, -4.5f}, {5.0f, 3.5f}},
+                                       {{14.0f, -2.0f}, {2.0f, 8.0f}}};
+        for (int i = 0; i < 5; ++i)
+        {
+            GameObject* hull = level.Object(ship, "Collider" + std::to_string(i + 1), parts[i][0], parts[i][1]);
+            level.Box(hull, "hull", true);
+            level.Tag(hull, "Hull");
+        }
+    }
+
     void AddShipMotion(LevelDraft& level, GameObject* ship)
     {
         level.Add<ShipSpeedControl>(ship);
@@ -327,6 +344,7 @@ namespace
 void AddStations(LevelDraft& level, GameObject* ship)
 {
     AddShipMotion(level, ship);
+    AddHullColliders(level, ship);
     AddCannon(level, ship);
     AddReload(level, ship);
     AddEngine(level, ship);
