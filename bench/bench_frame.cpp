@@ -5,13 +5,20 @@
 // the repository's Assets, so nothing of the repository is rewritten.
 // Needs an X display (Xvfb). Goal: update + collisions + draw submission under 2 ms.
 //
-//     bench_frame [level name] [frames]      (default "Lvl01", 1200 frames)
+//     bench_frame [level name] [frames] [stations]   (default "Lvl01", 1200 frames)
+//
+// With "stations" every station of the ship works meanwhile: the engine is broken and
+// bleeds, the cannon fires and is refilled, the dash and the flamethrower run their cycles.
 #include "core/EngineGlobals.h"
 #include "core/GameHooks.h"
 #include "core/GameState.h"
 #include "core/Main.h"
 #include "core/MainLoop.h"
 #include "core/Manager.h"
+#include "game/GameEvents.h"
+#include "game/ship/StationCannonUp.h"
+#include "game/ship/StationDash.h"
+#include "game/ship/StationFlammer.h"
 #include "data/FilePath.h"
 #include "data/JsonFile.h"
 #include "graphics/GraphicSys.h"
@@ -111,12 +118,42 @@ namespace
         hold(SDLK_w, phase >= 40 && phase < 90);
         hold(SDLK_SPACE, phase == 100 || phase == 210);
     }
+
+    template <class T>
+    T* StationOf(const char* name)
+    {
+        GameObject* object = Manager::FindObject(name);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    // Keeps every station at work: the engine broken from the start, a cannon shot every
+    // quarter second (refilled when empty), a dash and a flame cycle whenever they are ready.
+    void WorkStations(int frame)
+    {
+        if (frame == WarmUpFrames)
+        {
+            BreakRoomEvent engine;
+            engine.station = 1;
+            GameEvents::Send(engine);
+        }
+        if (StationCannonUp* cannon = StationOf<StationCannonUp>("SCannonUp"); cannon && frame % 15 == 0)
+        {
+            if (cannon->mAmmo == 0)
+                cannon->RefillAmmo();
+            cannon->Shoot();
+        }
+        if (StationDash* dash = StationOf<StationDash>("SDash"); dash && dash->CanBeUsed() && dash->mChargeTimer < 0.0f)
+            dash->StartDash();
+        if (StationFlammer* flammer = StationOf<StationFlammer>("SCannonDown"))
+            flammer->Ignite();
+    }
 }
 
 int main(int argc, char** argv)
 {
     const std::string level = argc > 1 ? argv[1] : "Lvl01";
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1200;
+    const bool stations = argc > 3 && std::string(argv[3]) == "stations";
     const std::filesystem::path source = DORVEL_SOURCE_DIR;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("dorvel_bench_frame_" + std::to_string(getpid()));
@@ -137,6 +174,8 @@ int main(int argc, char** argv)
         const Clock::time_point start = Clock::now();
         state->HandleInput();
         ScriptKeys(frame);
+        if (stations)
+            WorkStations(frame);
         DeltaTime = FrameSeconds;
 
         const Clock::time_point updateStart = Clock::now();

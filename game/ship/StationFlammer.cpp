@@ -229,7 +229,14 @@ void StationFlammer::OnCollisionPersisted(const EventSystem::CollisionEvent* eve
 {
     if (mInert || !CollisionPartner::Named(event, "Player") || !ActionInteract(KeyStates::Pressed))
         return;
-    if (!mPlayerMovement || mPlayerMovement->CurrentState() == PlayerMovement::Stunned || !CanBeUsed())
+    if (!mPlayerMovement || mPlayerMovement->CurrentState() == PlayerMovement::Stunned)
+        return;
+    Ignite();
+}
+
+void StationFlammer::Ignite()
+{
+    if (mInert || !CanBeUsed())
         return;
     Go(HeatUp);
     Squash();

@@ -57,6 +57,8 @@ class StationFlammer : public Station
     int GetWeight() const override { return mWeight; }
 
     StateId CurrentState() const;
+    // Starts a cycle when the station can be used now (what Dezira's press of interact does).
+    void Ignite();
     // A colour one frame closer to to, moving at (to - from) per duration seconds and
     // stopping at to; a duration that is not positive reaches to at once.
     static Color HeatStep(const Color& current, const Color& from, const Color& to, float duration, float seconds);

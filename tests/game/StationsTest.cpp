@@ -60,6 +60,8 @@ namespace
         {
             StartSeaLevel(mHarness, false);
             mHarness.RunFrames(30);
+            // The level's rocks keep coming: their hits must not break the station a test works.
+            Find<StationInterface>("Player").mNoBreak = true;
         }
         void TearDown() override
         {
@@ -399,6 +401,31 @@ TEST_F(Stations, ARockDamagesTheHullAndBurstsButTheShipDashesThroughOneUnharmed)
     mHarness.RunFrames(40);
     EXPECT_TRUE(Find<RockLogic>("Rock2").Broken());
     EXPECT_FLOAT_EQ(ShipLife, before);
+}
+
+TEST_F(Stations, TheHoldsLedgeLetsDeziraUpThroughItHoldsHerOnTopAndDropsHerHoldingDown)
+{
+    const float ship = Find<Transform2D>("Ship").mWorldTransform.mPosition.y;
+    const float ledgeTop = ship - 3.6f + 0.2f;
+    StandAt(0.0f, -5.5f);
+    const float floor = Find<Transform2D>("Player").mWorldTransform.mPosition.y;
+    ASSERT_LT(floor, ledgeTop);
+
+    // Up from below, through the ledge, and down onto it.
+    Hold(SDLK_w, 45);
+    mHarness.RunFrames(90);
+    const float onLedge = Find<Transform2D>("Player").mWorldTransform.mPosition.y;
+    EXPECT_GT(onLedge, ledgeTop);
+    EXPECT_LT(onLedge, ledgeTop + 1.5f);
+    EXPECT_NE(Find<PlayerMovement>("Player").CurrentState(), PlayerMovement::Fly);
+    Shot("ledge");
+    mHarness.RunFrames(60);
+    EXPECT_NEAR(Find<Transform2D>("Player").mWorldTransform.mPosition.y, onLedge, 0.05f);
+
+    // Holding down drops her through to the floor.
+    Hold(SDLK_s, 20);
+    mHarness.RunFrames(60);
+    EXPECT_NEAR(Find<Transform2D>("Player").mWorldTransform.mPosition.y, floor, 0.1f);
 }
 
 TEST(ShipRules, OnlyTheFourHullCollidersCountAndTheProwOnlyWhileDashing)

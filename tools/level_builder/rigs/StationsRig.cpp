@@ -8,6 +8,7 @@
 
 #include "game/ship/Balancing.h"
 #include "game/ship/FixingLogic.h"
+#include "game/ship/PlatformLogic.h"
 #include "game/ship/Interactable.h"
 #include "game/ship/Station.h"
 #include "game/ship/StationCannonUp.h"
@@ -25,6 +26,7 @@
 #include "graphics/SpineAnimation.h"
 #include "physics/BoxCollider.h"
 #include "physics/CircleCollider.h"
+#include "physics/OBBCollider.h"
 
 namespace
 {
@@ -98,6 +100,10 @@ namespace
     const Color BarrelCool(1.0f, 1.0f, 1.0f, 0.25f);
     const Color BarrelHot(1.0f, 0.45f, 0.12f, 1.0f);
     constexpr int FlammerWeight = 2;
+
+    // ---- the hold's one-way ledge ----
+    const glm::vec2 HoldLedgePlace{0.0f, -3.6f};
+    const glm::vec2 HoldLedgeSize{4.0f, 0.4f};
 
     // ---- rocking and sinking ----
     constexpr float RockSpeed = 0.05f;           // radians per second at level
@@ -310,6 +316,17 @@ namespace
         level.UseArchetype("FlameCol");
     }
 
+    // A one-way ledge across the hold, between the stations on its floor: Dezira jumps up
+    // through it and drops back down through it holding down.
+    void AddHoldLedge(LevelDraft& level, GameObject* ship)
+    {
+        GameObject* ledge = level.Object(ship, "HoldLedge", HoldLedgePlace, HoldLedgeSize);
+        level.Sprite(ledge, "Assets/Sprites/WhiteRect.png", "Ship", 3.0f, Color(0.72f, 0.53f, 0.33f));
+        level.OrientedBox(ledge, "platform");
+        level.Tag(ledge, "Platform");
+        level.Add<PlatformLogic>(ledge);
+    }
+
     // The hull's colliders that rocks and enemies hit: four along the hull's lower part and,
     // ahead of the bow, the prow that breaks rocks while the ship dashes.
     void AddHullColliders(LevelDraft& level, GameObject* ship)
@@ -345,6 +362,7 @@ void AddStations(LevelDraft& level, GameObject* ship)
 {
     AddShipMotion(level, ship);
     AddHullColliders(level, ship);
+    AddHoldLedge(level, ship);
     AddCannon(level, ship);
     AddReload(level, ship);
     AddEngine(level, ship);
