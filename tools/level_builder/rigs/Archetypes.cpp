@@ -191,6 +191,7 @@ DORVEL_ARCHETYPE("Bomb")
         level.Tag(piece, "piece");
         level.Add<RigidBody>(piece);
     }
+    AddBombScript(level, bomb);
     return bomb;
 }
 

@@ -14,6 +14,7 @@
 #include "LevelDraft.h"
 
 #include "core/Manager.h"
+#include "game/enemies/Bomb.h"
 #include "game/enemies/EnemyPaths.h"
 #include "game/enemies/Grunt.h"
 
@@ -48,6 +49,13 @@ namespace
     constexpr float GruntActiveRange = 30.0f;  // entry points nearer than this start its approach
     constexpr float GruntHitTime = 1.5f;       // seconds between two blows at a station
     constexpr float GruntHitDamage = 0.5f;     // ship life per blow
+
+    // ---- the bomber's bomb ----
+    constexpr float BombFuse = 4.0f;           // seconds from the drop to the blast
+    constexpr int BombLives = 3;               // hits of the attack that defuse it
+    constexpr float BombShakeMagnitude = 3.0f;
+    constexpr float BombShakeTime = 1.5f;
+    constexpr int BombShakeType = 1;           // ramps down
 }
 
 void AddShipWaypoints(LevelDraft& level, GameObject* ship)
@@ -73,4 +81,14 @@ GameObject* AddGrunt(LevelDraft& level, GameObject* parent, const std::string& n
     hits.mHitTime = GruntHitTime;
     hits.mHitDamage = GruntHitDamage;
     return grunt;
+}
+
+void AddBombScript(LevelDraft& level, GameObject* bomb)
+{
+    Bomb& fuse = level.Add<Bomb>(bomb);
+    fuse.mExplodeTime = BombFuse;
+    fuse.mLives = BombLives;
+    fuse.mShakeMagnitude = BombShakeMagnitude;
+    fuse.mShakeTime = BombShakeTime;
+    fuse.mShakeType = BombShakeType;
 }

@@ -116,6 +116,8 @@ GameObject* AddEnemy(LevelDraft& level, GameObject* parent, const std::string& n
 void AddShipWaypoints(LevelDraft& level, GameObject* ship);
 // A grunt with its pathing and attack scripts, tuned.
 GameObject* AddGrunt(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at);
+// The bomb's fuse script on the "Bomb" archetype's object, tuned.
+void AddBombScript(LevelDraft& level, GameObject* bomb);
 
 // ---- music (MusicRig.cpp) ----
 
