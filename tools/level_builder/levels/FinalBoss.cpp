@@ -68,6 +68,7 @@ DORVEL_LEVEL(6, "FinalBoss")
     level.Sprite(back, "Assets/Sprites/HUD/BossBarFrame.png", "HUD", 3.0f);
     GameObject* front = level.Object(health, "BossHealthFront", {0.0f, 0.0f}, {1.3f, 0.05f});
     level.Sprite(front, "Assets/Sprites/HUD/BossBarFill.png", "HUD", 2.0f);
+    AddBossScripts(level, head, front);
     GameObject* rush = level.Object(sea.camera, "RushWarning");
     for (const char* bar : {"TopBar", "BotBar", "MidBar"})
     {

@@ -141,3 +141,9 @@ struct SeaSceneryOptions
 GameObject* AddSeaScenery(LevelDraft& level, const SeaSceneryOptions& options = {});
 // The world y of the sea's surface, where hulls float and the coast meets the water.
 float SeaSurfaceY();
+
+// ---- final boss (BossRig.cpp) ----
+
+// The boss's director, paths and hit boxes on the head and the body pieces found beside
+// it, and the health bar's script on the bar (the sprite that shrinks).
+void AddBossScripts(LevelDraft& level, GameObject* head, GameObject* healthBar);
