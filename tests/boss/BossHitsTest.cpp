@@ -7,6 +7,7 @@
 #include "game/GameEvents.h"
 #include "game/enemies/BossHealth.h"
 #include "game/enemies/FinalBossCollision.h"
+#include "game/enemies/FinalBossReaction.h"
 #include "graphics/SpineAnimation.h"
 #include "graphics/SpriteComponent.h"
 
@@ -120,4 +121,26 @@ TEST(BossHealth, FillsInAboutASeventhOfASecondAndFadesInOnce)
     GameEvents::Send(on);   // a second showing fills again without fading in
     bar.health->Update();
     EXPECT_FLOAT_EQ(bar.root->FindChild("BossHealth")->GetComponent<SpriteComponent>()->mColor.a, 0.5f);
+}
+
+TEST(FinalBossReaction, FollowsTheShipsHeightAfterItsDelay)
+{
+    World = Manager::CreateObject("World", nullptr);
+    World->AddChild("Ship")->GetOrAddComponent<Transform2D>();
+    GameObject* head = World->AddChild("Head");
+    Transform2D* transform = head->GetOrAddComponent<Transform2D>();
+    FinalBossReaction* reaction = head->GetOrAddComponent<FinalBossReaction>();
+    reaction->OnAwake();
+    FrameTime frame(0.1f);
+    struct Case { float startY; int frames; float expectedY; };
+    // 0.003 above is at the ship's height; 1 above waits 0.3 s, then sinks at 2 per second.
+    for (const Case& c : {Case{0.003f, 10, 0.003f}, Case{1.0f, 3, 1.0f}, Case{1.0f, 5, 0.6f}})
+    {
+        transform->mLocalTransform.mPosition.y = c.startY;
+        reaction->mTimer = 0.0f;
+        for (int i = 0; i < c.frames; ++i)
+            reaction->Update();
+        EXPECT_NEAR(transform->mLocalTransform.mPosition.y, c.expectedY, 1e-4f) << c.startY << " " << c.frames;
+    }
+    Manager::ClearWorld();
 }
