@@ -71,6 +71,7 @@ namespace
         logic.mActive = true;
         logic.mShipActive = true;
         level.Add<CameraShake>(camera);
+        AddCinematicFrame(level, camera);
     }
 
     GameObject* AddCameraObject(LevelDraft& level, glm::vec2 position, float zoom)

@@ -5,8 +5,11 @@
 
 #include "LevelDraft.h"
 
+#include "core/Transform2D.h"
 #include "graphics/SpriteComponent.h"
 #include "graphics/TextComponent.h"
+
+#include <glm/trigonometric.hpp>
 
 namespace
 {
@@ -21,17 +24,27 @@ namespace
 
 void AddShipHud(LevelDraft& level, GameObject* camera)
 {
-    GameObject* life = level.Object(camera, "ShipLife", {-1.2f, 0.86f});
+    // The life bar's script measures the bar along its owner's y axis; the owner is turned
+    // a quarter to the right, so that axis runs across the screen, and the frame turns
+    // back to stand upright. The bars, made under the frame, carry the owner's turn.
+    GameObject* life = level.Object(camera, "ShipLife", {-1.2f, 0.86f}, {1.0f, 1.0f}, -90.0f);
     GameObject* hud = HudSprite(level, life, "HUD", "Assets/Sprites/HUD/LifeBarFrame.png", {0.0f, 0.0f}, {0.96f, 0.12f}, 3.0f);
-    HudSprite(level, hud, "HUD_RedBar", "Assets/Sprites/HUD/LifeBarRed.png", {0.0f, 0.0f}, {0.9f, 0.6f}, 2.5f);
-    HudSprite(level, hud, "HUD_Bar", "Assets/Sprites/HUD/LifeBarFill.png", {0.0f, 0.0f}, {0.9f, 0.6f}, 2.0f);
-    HudSprite(level, life, "YOU_DIED", "Assets/Sprites/HUD/YouDied.png", {1.2f, -0.86f}, {1.2f, 0.6f}, 1.0f, false);
+    hud->GetComponent<Transform2D>()->mLocalTransform.mOrientation = glm::radians(90.0f);
+    GameObject* red = HudSprite(level, hud, "HUD_RedBar", "Assets/Sprites/HUD/LifeBarRed.png", {0.0f, 0.0f}, {0.0625f, 7.25f}, 2.5f);
+    GameObject* green = HudSprite(level, hud, "HUD_Bar", "Assets/Sprites/HUD/LifeBarFill.png", {0.0f, 0.0f}, {0.0625f, 7.25f}, 2.0f);
+    red->GetComponent<SpriteComponent>()->mColor = Color(0.9f, 0.2f, 0.15f);
+    green->GetComponent<SpriteComponent>()->mColor = Color(0.35f, 0.85f, 0.3f);
+    for (GameObject* bar : {red, green})
+        bar->GetComponent<Transform2D>()->mLocalTransform.mOrientation = glm::radians(-90.0f);
+    GameObject* died = HudSprite(level, life, "YOU_DIED", "Assets/Sprites/HUD/YouDied.png", {0.86f, 1.2f}, {1.2f, 0.6f}, 1.0f, false);
+    died->GetComponent<Transform2D>()->mLocalTransform.mOrientation = glm::radians(90.0f);
 
     GameObject* ammo = HudSprite(level, camera, "AmmoHUD", "Assets/Sprites/HUD/AmmoPanel.png", {1.5f, 0.84f}, {0.36f, 0.15f}, 3.0f);
     HudSprite(level, ammo, "AmmoIcon", "Assets/Sprites/HUD/Ammo.png", {-0.25f, 0.0f}, {0.35f, 0.8f}, 2.0f);
     // The count keeps the camera's proportions, not the panel's.
     GameObject* count = level.Object(ammo, "AmmoCount", {0.12f, -0.15f}, {1.0f / 0.36f, 1.0f / 0.15f});
     level.Text(count, "10", "HUD", 1.0f, 1.0f, Color(1.0f, 0.92f, 0.7f));
+    AddHudScripts(level, camera);
 }
 
 void AddDialogueBox(LevelDraft& level, GameObject* camera)

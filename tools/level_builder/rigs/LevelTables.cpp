@@ -9,7 +9,9 @@
 namespace
 {
     const LayerSpec Layers[] = {
-        {"Sky", 100.0f},
+        // Sky opens the render-to-texture range and the HUD closes it: a fade switches the
+        // range on and composites the whole picture through its shader.
+        {"Sky", 100.0f, "FadeIn", false, true, false},
         {"Clouds", 90.0f},
         {"FarStrip", 80.0f},
         {"NearStrip", 70.0f},
@@ -25,7 +27,7 @@ namespace
         {"Term1", -25.0f},
         {"CloudsFront", -30.0f},
         {"BossLaser", -40.0f},
-        {"HUD", -100.0f},
+        {"HUD", -100.0f, "Blur", false, false, true},
     };
 
     // The groups the game's scripts name, and the ones its colliders are sorted into.

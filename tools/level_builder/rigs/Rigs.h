@@ -71,6 +71,11 @@ GameObject* AddSkeletonShip(LevelDraft& level, const ShipRigOptions& options = {
 // The ship's life bar ("HUD" with "HUD_Bar" and "HUD_RedBar"), "YOU_DIED" and the ammunition
 // panel, below the camera.
 void AddShipHud(LevelDraft& level, GameObject* camera);
+// The HUD's scripts on the parts AddShipHud made, with the station warnings and the help
+// view (PresentationRig.cpp).
+void AddHudScripts(LevelDraft& level, GameObject* camera);
+// The letterbox bars and the level's opening fade, on a gameplay camera (PresentationRig.cpp).
+void AddCinematicFrame(LevelDraft& level, GameObject* camera);
 // "DialogueBox" with its prompts "A" and "E", hidden, below the camera.
 void AddDialogueBox(LevelDraft& level, GameObject* camera);
 
