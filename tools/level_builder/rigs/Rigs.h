@@ -45,6 +45,9 @@ float CameraRigZoom();
 // The object "Ship" (hull, decks, hold) and Dezira, the object "Player", with the ship
 // controller and every tuning value of both; also the level's spawner.
 GameObject* AddShipRig(LevelDraft& level);
+// The gameplay ship's look (ShipLook.cpp): the six skeleton parts under "Ship", drawn over
+// the decks and walls the rig has placed, whose own sprites it hides.
+void AddShipLook(LevelDraft& level, GameObject* ship);
 
 // ---- stations (StationsRig.cpp) ----
 

@@ -14,6 +14,7 @@ namespace
 {
     constexpr float SurfaceY = -2.0f;
     constexpr float PixelsPerUnit = 64.0f;
+    constexpr float SeaFrontBottomY = SurfaceY - 6.1f;
     // Tiles overlap a little so that no seam of the clear colour shows between them.
     constexpr float Overlap = 0.04f;
 
@@ -143,6 +144,8 @@ GameObject* AddSeaScenery(LevelDraft& level, const SeaSceneryOptions& options)
     GameObject* deep = level.Object(sea, "Deep", {(options.fromX + options.toX) * 0.5f, SurfaceY - 14.5f},
                                     {options.toX - options.fromX + 40.0f, 20.0f});
     level.Sprite(deep, "Assets/Sprites/WhiteRect.png", "Sea", 3.0f, look.deepWater);
-    Strip(level, level.Object(scenery, "SeaFront"), "Crest", look.seaFront, options, SurfaceY - 4.4f, 1.0f, "SeaFront", 2.0f);
+    // The foreground crests stay below the ship's hold floor, so the hold reads as the
+    // ship's inside and Dezira stays in sight down there.
+    Strip(level, level.Object(scenery, "SeaFront"), "Crest", look.seaFront, options, SeaFrontBottomY, 1.0f, "SeaFront", 2.0f);
     return scenery;
 }

@@ -58,19 +58,10 @@ namespace
     const char* const DeziraSounds[] = {"player_attack", "sfx_dezira_dead", "PopConfetti", "sfx_kamikaze_explosion"};
 
     const char* const Rect = "Assets/Sprites/WhiteRect.png";
-    const char* const Disc = "Assets/Sprites/WhiteCircle.png";
     const Color Planks(0.72f, 0.53f, 0.33f);
     const Color Timber(0.50f, 0.32f, 0.19f);
-    const Color DarkTimber(0.27f, 0.17f, 0.11f);
-    const Color Hull(0.36f, 0.22f, 0.14f);
-    const Color Stripe(0.70f, 0.16f, 0.12f);
-    const Color Brass(0.86f, 0.68f, 0.30f);
-    const Color Funnel(0.55f, 0.12f, 0.10f);
-    const Color Soot(0.12f, 0.10f, 0.10f);
-    const Color Lamp(1.0f, 0.86f, 0.45f);
-    const Color Sail(0.94f, 0.90f, 0.80f);
 
-    // A shape of the ship drawn with a plain tinted rectangle (or disc), its centre and size
+    // A shape of the ship drawn with a plain tinted rectangle, its centre and size
     // in the ship's frame.
     GameObject* Shape(LevelDraft& level, GameObject* ship, const std::string& name, glm::vec2 centre, glm::vec2 size,
                       const Color& tint, float z, float degrees = 0.0f, const char* image = Rect)
@@ -129,27 +120,6 @@ namespace
 
     void AddHull(LevelDraft& level, GameObject* ship)
     {
-        // The hold seen in cut-away: its back wall, portholes, the keel below the floor.
-        Shape(level, ship, "HoldWall", {0.0f, -2.8f}, {23.0f, 8.4f}, DarkTimber, 8.0f);
-        for (int i = 0; i < 5; ++i)
-            Shape(level, ship, "Porthole" + std::to_string(i), {-8.0f + 4.0f * i, -1.2f}, {0.9f, 0.9f}, Brass, 7.5f,
-                  0.0f, Disc);
-        Shape(level, ship, "Keel", {0.0f, -8.7f}, {24.0f, 2.8f}, Hull, 4.0f);
-        Shape(level, ship, "Waterline", {0.0f, -9.3f}, {24.0f, 0.5f}, Stripe, 3.5f);
-        Shape(level, ship, "Bow", {12.6f, -4.6f}, {2.2f, 11.0f}, Hull, 4.5f, -14.0f);
-        Shape(level, ship, "Stern", {-12.7f, -4.0f}, {1.6f, 11.0f}, Hull, 4.5f, 8.0f);
-        Shape(level, ship, "Rail", {0.0f, 2.45f}, {24.0f, 0.12f}, Brass, 6.0f);
-
-        // Superstructure on the upper deck, behind Dezira.
-        Shape(level, ship, "Cabin", {-9.0f, 3.6f}, {5.0f, 3.6f}, Timber, 7.0f);
-        Shape(level, ship, "CabinRoof", {-9.0f, 5.5f}, {5.6f, 0.4f}, DarkTimber, 6.9f);
-        Shape(level, ship, "CabinWindow", {-9.0f, 3.9f}, {1.2f, 1.0f}, Lamp, 6.8f);
-        Shape(level, ship, "Funnel", {3.5f, 4.8f}, {1.6f, 6.0f}, Funnel, 7.2f);
-        Shape(level, ship, "FunnelTop", {3.5f, 7.9f}, {1.9f, 0.5f}, Soot, 7.1f);
-        Shape(level, ship, "Mast", {9.5f, 6.0f}, {0.3f, 8.4f}, Timber, 7.3f);
-        Shape(level, ship, "Sail", {10.8f, 6.6f}, {2.4f, 4.0f}, Sail, 7.4f);
-        Shape(level, ship, "Pennant", {10.2f, 10.0f}, {1.2f, 0.5f}, Stripe, 7.4f);
-
         // Where Dezira stands: the upper deck, the hold's floor and a shelf, and the end
         // walls of the hold.
         Solid(level, ship, "UpperDeck", {-1.0f, 1.5f}, {22.0f, 0.6f}, Planks, true);
@@ -157,6 +127,7 @@ namespace
         Solid(level, ship, "HoldShelf", {-8.75f, -2.9f}, {5.5f, 0.4f}, Planks, true);
         Solid(level, ship, "SternWall", {-12.25f, -2.85f}, {0.5f, 9.3f}, Timber, false);
         Solid(level, ship, "BowWall", {12.25f, -2.85f}, {0.5f, 9.3f}, Timber, false);
+        AddShipLook(level, ship);
 
         // The hit flash: shown by the mines and rocks, hidden by the ship controller.
         GameObject* outline = Shape(level, ship, "Outline", {0.0f, -3.0f}, {25.0f, 13.0f},

@@ -6,7 +6,7 @@
 //
 // Coordinates: the ship's origin is the middle of the hull on the waterline; its skeleton
 // parts all share that origin (they are drawn around it). Skeleton pixels are hundredths of
-// a unit, so the hull runs from -5 to +5.2 and the deck is at y 1.1.
+// a unit, so the hull runs from -5 to +5.5 and the deck is at y 0.72.
 #include "rigs/Rigs.h"
 
 #include "ArchetypeCatalog.h"
@@ -28,7 +28,7 @@
 
 namespace
 {
-    constexpr float DeckY = 1.1f;
+    constexpr float DeckY = 0.72f;
 
     // Back to front: the propellers and sails behind the hull, the jaws behind the bow.
     const char* const ShipParts[] = {"HelixesShip", "RearSailsShip", "BackOfShip", "MidOfShip", "JawsBackShip", "FrontOfShip"};
