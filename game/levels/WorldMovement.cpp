@@ -8,6 +8,7 @@
 #include "core/Transform2D.h"
 #include "data/JsonHelpers.h"
 #include "game/GamePanel.h"
+#include "game/levels/Parallax.h"
 #include "game/levels/SpawningLogic.h"
 #include "game/ship/StationInterface.h"
 #include "physics/RigidBody.h"
@@ -92,11 +93,7 @@ void MoveWorld(float t)
 {
     std::vector<WorldMovement*> movements;
     Manager::CollectComponents(movements);
-    float speed = 1.0f;
-    if (GameObject* player = Manager::FindObject("Player"))
-        if (const StationInterface* ship = player->GetComponent<StationInterface>())
-            if (ship->mShipSpeed < -0.004f || ship->mShipSpeed > 0.004f)
-                speed = ship->mShipSpeed;
+    const float speed = PreviewShipSpeed();
     for (WorldMovement* movement : movements)
     {
         Transform2D* transform = movement->mOwnerObj->GetComponent<Transform2D>();

@@ -107,7 +107,7 @@ DORVEL_LEVEL(8, "Lvl01")
     GameObject* view = AddCameraRig(level, camera);
     AddShipHud(level, view);
     AddDialogueBox(level, view);
-    AddSeaScenery(level, {SkyKind::Day, -30.0f, 60.0f, true, view});
+    AddSeaScenery(level, {SkyKind::Day, -30.0f, 60.0f, true, view, true});
     AddShipRig(level);
     AddMusic(level, "music_sea");
     level.UseArchetype("Pause");

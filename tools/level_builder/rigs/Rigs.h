@@ -142,7 +142,9 @@ struct SeaSceneryOptions
     float toX = 60.0f;
     bool hills = true;
     // The level's camera: the sky hangs below it, filling the view wherever it looks.
-    GameObject* camera = nullptr;
+    GameObject* camera = nullptr;    // The hills slide by their parallax share of the ship's travel and loop round, the clouds
+    // drift: for levels the ship sails through.
+    bool moving = false;
 };
 // Sky, clouds, far and near parallax strips, the sea and its foreground waves, all under one
 // object "Scenery".

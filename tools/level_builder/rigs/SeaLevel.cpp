@@ -25,7 +25,7 @@ SeaLevel AddSeaLevel(LevelDraft& level, const SeaLevelOptions& options)
     parts.camera = AddCameraRig(level, camera);
     AddShipHud(level, parts.camera);
     AddDialogueBox(level, parts.camera);
-    AddSeaScenery(level, {options.sky, options.fromX, options.length, true, parts.camera});
+    AddSeaScenery(level, {options.sky, options.fromX, options.length, true, parts.camera, true});
     parts.ship = AddShipRig(level);
     if (!options.playerArchetype.empty())
     {

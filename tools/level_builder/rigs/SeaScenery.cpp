@@ -8,6 +8,10 @@
 
 #include "LevelDraft.h"
 
+#include "game/levels/Cloud.h"
+#include "game/levels/LoopingBG.h"
+#include "game/levels/Parallax.h"
+
 #include <string>
 
 namespace
@@ -17,6 +21,12 @@ namespace
     constexpr float SeaFrontBottomY = SurfaceY - 6.1f;
     // Tiles overlap a little so that no seam of the clear colour shows between them.
     constexpr float Overlap = 0.04f;
+    // Shares of the ship's travel the land strips slide by (the world itself moves by 1),
+    // and the clouds' own drift in units per second.
+    constexpr float FarStripParallax = 0.05f;
+    constexpr float NearStripParallax = 0.15f;
+    constexpr float CloudSpeedLow = 0.2f;
+    constexpr float CloudSpeedHigh = 0.6f;
 
     struct Image
     {
@@ -84,17 +94,32 @@ namespace
         return piece;
     }
 
-    // Tiles the image along x over the range, its bottom edge at bottomY.
+    // Tiles the image along x over the range, its bottom edge at bottomY. With a parallax
+    // share the tiles slide by it and each goes back behind the last once it is a whole
+    // tile past the first one's start, so the strip never runs out.
     void Strip(LevelDraft& level, GameObject* band, const std::string& name, const Image& image, const SeaSceneryOptions& options,
-               float bottomY, float scale, const std::string& layer, float z, const Image* alternate = nullptr)
+               float bottomY, float scale, const std::string& layer, float z, const Image* alternate = nullptr,
+               float parallax = 0.0f)
     {
         const float width = image.width / PixelsPerUnit * scale;
         const float height = image.height / PixelsPerUnit * scale;
-        int index = 0;
-        for (float x = options.fromX - width; x < options.toX + width; x += width, ++index)
+        const float firstX = options.fromX - width;
+        int count = 0;
+        for (float x = firstX; x < options.toX + width; x += width)
+            ++count;
+        for (int index = 0; index < count; ++index)
         {
             const Image& shown = alternate != nullptr && index % 2 == 1 ? *alternate : image;
-            Piece(level, band, name + std::to_string(index), shown, {x, bottomY + height * 0.5f}, scale, layer, z);
+            GameObject* piece = Piece(level, band, name + std::to_string(index), shown,
+                                      {firstX + width * index, bottomY + height * 0.5f}, scale, layer, z);
+            if (!options.moving || parallax == 0.0f)
+                continue;
+            Parallax& slide = level.Add<Parallax>(piece);
+            slide.mParallaxlevelX = parallax;
+            slide.mActive = true;
+            LoopingBG& loop = level.Add<LoopingBG>(piece);
+            loop.mLeftlimit = firstX - width;
+            loop.mRightlimit = loop.mLeftlimit + width * count;
         }
     }
 }
@@ -127,15 +152,20 @@ GameObject* AddSeaScenery(LevelDraft& level, const SeaSceneryOptions& options)
     Scatter scatter(7u);
     int index = 0;
     for (float x = options.fromX; x < options.toX; x += scatter.Next(5.0f, 9.0f), ++index)
-        Piece(level, clouds, "Cloud" + std::to_string(index), look.clouds[index % 3], {x, scatter.Next(1.8f, 4.2f)},
-              scatter.Next(0.7f, 1.0f), "Clouds", 2.0f + 0.01f * index);
+    {
+        GameObject* cloud = Piece(level, clouds, "Cloud" + std::to_string(index), look.clouds[index % 3],
+                                  {x, scatter.Next(1.8f, 4.2f)}, scatter.Next(0.7f, 1.0f), "Clouds", 2.0f + 0.01f * index);
+        if (options.moving)
+            level.Add<Cloud>(cloud).mSpeed = scatter.Next(CloudSpeedLow, CloudSpeedHigh);
+    }
 
     if (options.hills)
     {
-        Strip(level, level.Object(scenery, "FarStrip"), "Far", look.farLand, options, SurfaceY - 0.3f, 0.9f, "FarStrip", 2.0f);
+        Strip(level, level.Object(scenery, "FarStrip"), "Far", look.farLand, options, SurfaceY - 0.3f, 0.9f, "FarStrip", 2.0f,
+              nullptr, FarStripParallax);
         if (look.nearLand.path != nullptr)
             Strip(level, level.Object(scenery, "NearStrip"), "Near", look.nearLand, options, SurfaceY - 0.4f, 0.8f,
-                  "NearStrip", 2.0f, &look.altNearLand);
+                  "NearStrip", 2.0f, &look.altNearLand, NearStripParallax);
     }
 
     GameObject* sea = level.Object(scenery, "Sea");
