@@ -44,15 +44,6 @@ namespace
         particles.mAmountOfParticles = count;
         return root;
     }
-
-    GameObject* Button(LevelDraft& level, GameObject* parent, const std::string& name, const std::string& label, float y)
-    {
-        GameObject* button = level.Object(parent, name, {0.0f, y}, {0.34f, 0.1f});
-        level.Sprite(button, "Assets/Sprites/Menu/Button.png", "HUD", 1.5f);
-        GameObject* text = level.Object(button, "Text", {0.0f, -0.1f}, {1.0f / 0.34f, 1.0f / 0.1f});
-        level.Text(text, label, "HUD", 1.0f, 0.75f, Color(0.25f, 0.15f, 0.08f), "Crazy Metro");
-        return button;
-    }
 }
 
 DORVEL_ARCHETYPE("Milestone")
@@ -256,29 +247,5 @@ DORVEL_ARCHETYPE("Cone")
 // The pause menu, in the camera's units (the engine hangs it below the camera).
 DORVEL_ARCHETYPE("Pause")
 {
-    GameObject* pause = level.Object(nullptr, "Pause");
-    level.Object(pause, "ButtonManager");
-    GameObject* main = SpriteObject(level, pause, "MainPause", "Assets/Sprites/Menu/Panel.png", {1.0f, 0.9f}, "HUD", 2.0f);
-    Button(level, main, "ResumePauseButton", "Resume", 0.2f);
-    Button(level, main, "ControlMainPause", "Controls", 0.0f);
-    Button(level, main, "OptionsMainPause", "Options", -0.2f);
-    SpriteObject(level, pause, "ControlsPause", "Assets/Sprites/Menu/ControlsKeyboard.png", {1.2f, 0.8f}, "HUD", 1.9f)
-        ->GetComponent<SpriteComponent>()->mVisible = false;
-    GameObject* options = SpriteObject(level, pause, "OptionsPause", "Assets/Sprites/Menu/Panel.png", {1.0f, 0.9f}, "HUD", 1.9f);
-    options->GetComponent<SpriteComponent>()->mVisible = false;
-    Button(level, options, "p_Fullscreen", "Fullscreen", 0.3f);
-    const char* const groups[] = {"Master", "Music", "SFX"};
-    for (int i = 0; i < 3; ++i)
-    {
-        const std::string group = groups[i];
-        const float y = 0.1f - 0.15f * i;
-        SpriteObject(level, options, "p_" + group + "Mute2", "Assets/Sprites/Menu/MuteOff.png", {0.06f, 0.08f}, "HUD", 1.5f);
-        GameObject* bar = SpriteObject(level, options, "p_" + group + "MuteBar", "Assets/Sprites/Menu/VolumeBar.png",
-                                       {0.3f, 0.05f}, "HUD", 1.5f);
-        bar->GetComponent<Transform2D>()->mLocalTransform.mPosition.y = y;
-        const std::string shown = group == "SFX" ? "p_SoundEffectVolumeShow" : "p_" + group + "VolumeShow";
-        GameObject* text = level.Object(options, shown, {0.3f, y});
-        level.Text(text, "100", "HUD", 1.0f, 1.5f, Color(0.25f, 0.15f, 0.08f));
-    }
-    return pause;
+    return AddPauseMenu(level);
 }

@@ -79,6 +79,8 @@ void AddShipHud(LevelDraft& level, GameObject* camera);
 void AddHudScripts(LevelDraft& level, GameObject* camera);
 // The letterbox bars and the level's opening fade, on a gameplay camera (PresentationRig.cpp).
 void AddCinematicFrame(LevelDraft& level, GameObject* camera);
+// The archetype "Pause": the pause menu's windows, buttons and scripts (PauseRig.cpp).
+GameObject* AddPauseMenu(LevelDraft& level);
 // "DialogueBox" with its prompts "A" and "E", hidden, below the camera.
 void AddDialogueBox(LevelDraft& level, GameObject* camera);
 
