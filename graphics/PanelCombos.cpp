@@ -2,6 +2,7 @@
 
 #include "graphics/AnimationFrame.h"
 #include "graphics/GraphicSys.h"
+#include "graphics/IDrawable.h"
 #include "graphics/RenderLayer.h"
 #include "graphics/SpriteRect.h"
 #include "graphics/TextureResource.h"
@@ -58,4 +59,28 @@ void ShowRectTooltip(const SpriteRect& rect)
     ShowFrameImage(*texture->second, frame);
     ImGui::EndTooltip();
 }
+
+    void DepthAndFlips(IDrawable& drawable, bool& flip, bool& flipY, const std::function<void()>& record)
+    {
+        float z = drawable.GetZ();
+        if (ImGui::InputFloat("Layer (z)", &z, 3.0f, 0.0f, "%.3f") && z != drawable.GetZ())
+        {
+            record();
+            drawable.SetZ(z);
+        }
+        for (int line = 0; line < 4; ++line)
+            ImGui::NewLine();
+        bool shownFlip = flip;
+        if (ImGui::Checkbox("FlipX", &shownFlip))
+        {
+            record();
+            flip = !flip;
+        }
+        bool shownFlipY = flipY;
+        if (ImGui::Checkbox("FlipY", &shownFlipY))
+        {
+            record();
+            flipY = !flipY;
+        }
+    }
 }

@@ -110,26 +110,7 @@ void SpineAnimation::OnEditor()
     ImGui::Checkbox("Visible", &mVisible);
     ImGui::Checkbox("Paused", &mPaused);
     ImGui::InputFloat("Speed", &mAnimSpeed, 0.0f, 0.0f, "%.3f");
-    float z = mZ;
-    if (ImGui::InputFloat("Layer (z)", &z, 3.0f, 0.0f, "%.3f") && z != mZ)
-    {
-        Record();
-        SetZ(z);
-    }
-    for (int line = 0; line < 4; ++line)
-        ImGui::NewLine();
-    bool flip = mFlip;
-    if (ImGui::Checkbox("FlipX", &flip))
-    {
-        Record();
-        mFlip = !mFlip;
-    }
-    bool flipY = mFlipY;
-    if (ImGui::Checkbox("FlipY", &flipY))
-    {
-        Record();
-        mFlipY = !mFlipY;
-    }
+    PanelCombos::DepthAndFlips(*this, mFlip, mFlipY, [this] { Record(); });
     const std::string spine = SpineCombo();
     if (!spine.empty())
     {

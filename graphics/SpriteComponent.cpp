@@ -185,26 +185,7 @@ void SpriteComponent::SetRenderLayer(const std::string& name)
 void SpriteComponent::OnEditor()
 {
     ImGui::Checkbox("Visible: ", &mVisible);
-    float z = mZ;
-    if (ImGui::InputFloat("Layer (z)", &z, 3.0f, 0.0f, "%.3f") && z != mZ)
-    {
-        Record();
-        SetZ(z);
-    }
-    for (int line = 0; line < 4; ++line)
-        ImGui::NewLine();
-    bool flip = mFlip;
-    if (ImGui::Checkbox("FlipX", &flip))
-    {
-        Record();
-        mFlip = !mFlip;
-    }
-    bool flipY = mFlipY;
-    if (ImGui::Checkbox("FlipY", &flipY))
-    {
-        Record();
-        mFlipY = !mFlipY;
-    }
+    PanelCombos::DepthAndFlips(*this, mFlip, mFlipY, [this] { Record(); });
     // An animated sprite takes its image from the animation, so there is nothing to choose.
     if (mOwnerObj != nullptr && mOwnerObj->GetComponent<SpriteAnimation>() == nullptr)
     {
