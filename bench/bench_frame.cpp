@@ -9,6 +9,7 @@
 //
 // With "stations" every station of the ship works meanwhile: the engine is broken and
 // bleeds, the cannon fires and is refilled, the dash and the flamethrower run their cycles.
+#include "BenchFolder.h"
 #include "core/EngineGlobals.h"
 #include "core/GameHooks.h"
 #include "core/GameState.h"
@@ -19,8 +20,6 @@
 #include "game/ship/StationCannonUp.h"
 #include "game/ship/StationDash.h"
 #include "game/ship/StationFlammer.h"
-#include "data/FilePath.h"
-#include "data/JsonFile.h"
 #include "graphics/GraphicSys.h"
 #include "physics/CollisionSystem.h"
 #include "platform/InputManager.h"
@@ -67,41 +66,6 @@ namespace
             return samples.empty() ? 0.0 : sum / samples.size();
         }
     };
-
-    // A copy of the repository's Assets with the level first, the editor off and no frame cap.
-    bool PrepareFolder(const std::filesystem::path& source, const std::filesystem::path& folder,
-                       const std::string& level)
-    {
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy(source / "Assets", folder / "Assets", std::filesystem::copy_options::recursive);
-        std::filesystem::current_path(folder);
-        Json::Value list;
-        if (!JsonFile::Load("Assets/Levels/Levels.json", list, "bench_frame", "PrepareFolder"))
-            return false;
-        int index = -1;
-        for (Json::ArrayIndex i = 0; i < list["Levels"].size(); ++i)
-            if (FilePath(list["Levels"][i]["Objects"].asString()).mName == level)
-                index = static_cast<int>(i);
-        if (index < 0)
-        {
-            std::fprintf(stderr, "no level \"%s\" in the level list\n", level.c_str());
-            return false;
-        }
-        list["FirstLevel"] = index;
-        JsonFile::Save("Assets/Levels/Levels.json", list, "bench_frame", "PrepareFolder");
-        Json::Value settings;
-        JsonFile::Load("Assets/Settings/Settings.json", settings, "bench_frame", "PrepareFolder");
-        settings["Settings"]["NoEditor"] = true;
-        settings["Settings"]["ResWidth"] = 1280;
-        settings["Settings"]["ResHeight"] = 720;
-        settings["Settings"]["Fullscreen"] = false;
-        settings["Settings"]["VSync"] = false;
-        settings["Settings"]["CapFps"] = false;
-        settings["Settings"]["Debug"] = false;
-        settings["Settings"]["ThreadedAssetLoader"] = false;
-        JsonFile::Save("Assets/Settings/Settings.json", settings, "bench_frame", "PrepareFolder");
-        return true;
-    }
 
     // Dezira's scripted keys: runs right and left along the deck, jumps and flies now and
     // then, and swings her wrench.
@@ -157,7 +121,7 @@ int main(int argc, char** argv)
     const std::filesystem::path source = DORVEL_SOURCE_DIR;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("dorvel_bench_frame_" + std::to_string(getpid()));
-    if (!PrepareFolder(source, folder, level))
+    if (!PrepareBenchFolder(source, folder, level, "bench_frame"))
         return 1;
 
     GameState* state = Dorvelhaven::StartUp();

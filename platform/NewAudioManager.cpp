@@ -194,9 +194,12 @@ void Load2DSounds(const char* path)
         return;
     }
     const std::string name = FilePath(path).mName;
-    if (gSounds.count(name))
+    if (const auto loaded = gSounds.find(name); loaded != gSounds.end())
     {
-        Log::Error(LoaderSource, "Load2DSounds", "Audio already exists");
+        // A level change keeps the sounds both levels list, and the next level's list then
+        // names them again: that is no conflict. Another file under the same name is one.
+        if (FileSystem::NativePath(loaded->second.mPath) != FileSystem::NativePath(path))
+            Log::Error(LoaderSource, "Load2DSounds", "Audio already exists");
         return;
     }
     std::string error;
@@ -206,7 +209,7 @@ void Load2DSounds(const char* path)
         Log::Error(LoaderSource, "Load2DSounds", "Sound not created");
         return;
     }
-    gSounds[name] = SoundRecord{name, clip};
+    gSounds[name] = SoundRecord{name, clip, path};
 }
 
 void UnloadSound(const std::string& name)

@@ -9,4 +9,6 @@ struct SoundRecord
 {
     std::string mName;
     SoundClip* mClip = nullptr;
+    // The file it was read from, as the asset list names it.
+    std::string mPath;
 };

@@ -97,7 +97,12 @@ void CameraShake::Update()
         }
     }
     ComputeShake();
-    if (mCameraLogic)
+    if (mDirectorPosition)
+    {
+        mTransform->mLocalTransform.mPosition = glm::vec3(mDirectorPosition->x + mShakeOffset.x,
+                                                          mDirectorPosition->y + mShakeOffset.y, 0.0f);
+    }
+    else if (mCameraLogic)
     {
         mTransform->mLocalTransform.mPosition = glm::vec3(mCameraLogic->mCameraPos.x + mShakeOffset.x,
                                                           mCameraLogic->mCameraPos.y + mShakeOffset.y, 0.0f);

@@ -1,12 +1,14 @@
 #pragma once
 // Places the camera: every frame the camera object's position becomes the gameplay
-// camera's desired position (CameraLogic::mCameraPos) plus a random shake offset drawn
+// camera's desired position (CameraLogic::mCameraPos, or the position a scripted camera
+// director names with FollowDirector) plus a random shake offset drawn
 // from the strongest running shake. Shakes arrive as CameraShakeEvent or are appended by
 // gameplay scripts with AddShake; strong ones also rumble the game controller. Finished
 // shakes leave the list, so its length follows the shakes that are running.
 #include "core/Script.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <vector>
 
@@ -44,6 +46,10 @@ class CameraShake : public Script, public EventSystem::Listener
     void AddShake(int type, float magnitude, float time);
     // Advances every shake by DeltaTime and draws the frame's offset.
     void ComputeShake();
+    // From now on the camera goes where the director's desired position says, instead of
+    // the gameplay camera's; null goes back to the gameplay camera. The director owns the
+    // position and must outlive this or call FollowDirector(nullptr) first.
+    void FollowDirector(const glm::vec3* desiredPosition) { mDirectorPosition = desiredPosition; }
 
     // The strength above which the controller rumbles (at magnitude / 7).
     static constexpr float RumbleAbove = 2.0f;
@@ -57,6 +63,7 @@ private:
 
     Transform2D* mTransform = nullptr;
     CameraLogic* mCameraLogic = nullptr;
+    const glm::vec3* mDirectorPosition = nullptr;
     GameObject* mPlayer = nullptr;
     bool mPlayerMissingLogged = false;
 };

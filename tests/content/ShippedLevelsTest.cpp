@@ -63,18 +63,10 @@ TEST_P(ShippedLevels, StartsRunsAndShowsWithoutALogLine)
     const bool editMode = std::get<1>(GetParam());
     LogCapture log;
     LevelHarness harness(LevelHarness::RepositoryData);
-    // The shipped settings, with the harness's small window and play mode over them.
-    Json::Value shipped;
-    ASSERT_TRUE(JsonFile::Load("Assets/Settings/Settings.json", shipped, "ShippedLevelsTest", "Start"));
-    for (const std::string& key : harness.mSettings.getMemberNames())
-        shipped["Settings"][key] = harness.mSettings[key];
-    // The shipped game starts in the editor; both modes must load the level cleanly.
-    shipped["Settings"]["NoEditor"] = !editMode;
-    harness.mSettings = shipped["Settings"];
-    Json::Value list;
-    ASSERT_TRUE(JsonFile::Load("Assets/Levels/Levels.json", list, "ShippedLevelsTest", "Start"));
-    list["FirstLevel"] = index;
-    ASSERT_TRUE(JsonFile::Save("Assets/Levels/Levels.json", list, "ShippedLevelsTest", "Start"));
+    // The shipped game plays, a designer opens the levels in the editor: both must load cleanly.
+    harness.mSettings["NoEditor"] = !editMode;
+    harness.TakeShippedSettings();
+    ASSERT_TRUE(harness.SetFirstLevel(index));
 
     ASSERT_TRUE(harness.Start());
     harness.RunFrames(30);

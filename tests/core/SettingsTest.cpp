@@ -55,7 +55,6 @@ namespace
         EXPECT_FLOAT_EQ(s.MusicVol, 1.0f);
         EXPECT_TRUE(s.CapFps);
         EXPECT_EQ(s.FPS, 60);
-        EXPECT_FALSE(s.NoEditor);
     }
 }
 
@@ -71,6 +70,7 @@ TEST_F(SettingsTest, MissingOrMalformedFileGivesPlayableDefaultsAndOneLine)
 {
     Settings::LoadSettings(folder.File("none.json"));
     ExpectPlayable(*Settings::Instance());
+    EXPECT_FALSE(Settings::Instance()->NoEditor) << "without a settings file the program opens in the editor";
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "ERROR: in file Settings in function LoadSettings: can't open file " + folder.File("none.json"));
 
@@ -235,4 +235,5 @@ TEST_F(SettingsTest, ShippedFileIsCompleteAndPlayable)
     Settings::LoadSettings(std::string(DORVEL_SOURCE_DIR) + "/Assets/Settings/Settings.json");
     EXPECT_TRUE(lines.empty()) << lines.front();
     ExpectPlayable(*Settings::Instance());
+    EXPECT_TRUE(Settings::Instance()->NoEditor) << "the shipped game opens on the logos, not in the editor";
 }

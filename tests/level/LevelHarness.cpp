@@ -135,6 +135,45 @@ void LevelHarness::KeyUp(SDL_Keycode key)
     PushKey(SDL_KEYUP, key);
 }
 
+bool LevelHarness::AttachController()
+{
+    return mController.Attach("Harness pad");
+}
+
+void LevelHarness::ControllerButton(SDL_GameControllerButton button, bool down)
+{
+    mController.Button(button, down);
+}
+
+void LevelHarness::ControllerAxis(SDL_GameControllerAxis axis, int16_t value)
+{
+    mController.Axis(axis, value);
+}
+
+void LevelHarness::DetachController()
+{
+    mController.Detach();
+}
+
+void LevelHarness::TakeShippedSettings()
+{
+    Json::Value shipped;
+    JsonFile::Load(std::string(DORVEL_SOURCE_DIR) + "/Assets/Settings/Settings.json", shipped, "LevelHarness",
+                   "TakeShippedSettings");
+    for (const std::string& key : mSettings.getMemberNames())
+        shipped["Settings"][key] = mSettings[key];
+    mSettings = shipped["Settings"];
+}
+
+bool LevelHarness::SetFirstLevel(int index)
+{
+    Json::Value list;
+    if (!JsonFile::Load("Assets/Levels/Levels.json", list, "LevelHarness", "SetFirstLevel"))
+        return false;
+    list["FirstLevel"] = index;
+    return JsonFile::Save("Assets/Levels/Levels.json", list, "LevelHarness", "SetFirstLevel");
+}
+
 void LevelHarness::CloseWindow()
 {
     SDL_Event event{};
@@ -185,6 +224,7 @@ uint32_t LevelHarness::PixelAt(int x, int y) const
 
 void LevelHarness::Stop()
 {
+    DetachController();
     if (!mLoop)
         return;
     Dorvelhaven::ShutDown(*mLoop);

@@ -11,7 +11,9 @@
 //     harness.Stop();                           // writes Settings.json and Levels.json
 #include "core/MainLoop.h"
 #include "level/WorkingFolder.h"
+#include "support/VirtualPad.h"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 #include <json/json.h>
 
@@ -43,6 +45,21 @@ public:
     // Queues a key event for the next pass's input pump.
     void KeyDown(SDL_Keycode key);
     void KeyUp(SDL_Keycode key);
+    // Plugs in a game controller that exists only inside SDL (after Start): the game sees
+    // it at its next hot-plug check, as a real one. False when SDL refuses it.
+    bool AttachController();
+    // Presses or releases a button, or moves an axis (-32768..32767), of that controller;
+    // the next pass's input pump reports the change.
+    void ControllerButton(SDL_GameControllerButton button, bool down);
+    void ControllerAxis(SDL_GameControllerAxis axis, int16_t value);
+    // Unplugs it again.
+    void DetachController();
+    // The repository's shipped settings with this harness's settings over them (the small
+    // window, no frame cap): for runs of the shipped levels.
+    void TakeShippedSettings();
+    // Makes the level at that index of the level list the first one; false when the list
+    // cannot be read or written.
+    bool SetFirstLevel(int index);
     // Queues the window's close request for the next pass.
     void CloseWindow();
     // Draws the current state once more (as the last pass drew it) and writes it as a PNG;
@@ -63,4 +80,5 @@ private:
     WorkingFolder mFolder;
     std::unique_ptr<MainLoop> mLoop;
     uint64_t mNow = 0;
+    VirtualPad mController;
 };

@@ -135,6 +135,10 @@ TEST_F(AudioModule, GroupVolumeStepsAreClampedAndReadAsPercent)
 
 TEST_F(AudioModule, SameFileNameInAnotherFolderKeepsTheFirstSound)
 {
+    // The same file again (a level change keeps the sounds both levels list) is no conflict.
+    Load2DSounds(mFolder.File("long.wav").c_str());
+    EXPECT_FALSE(Logged("ERROR: in file AudioManager in function Load2DSounds: Audio already exists"));
+
     std::filesystem::create_directories(mFolder.Path() / "other");
     WavFile::WriteConstant(mFolder.File("other/long.wav"), 0.5f, 0.01);
     Load2DSounds(mFolder.File("other/long.wav").c_str());
