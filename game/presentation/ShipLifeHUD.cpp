@@ -9,8 +9,11 @@
 #include "data/JsonHelpers.h"
 #include "game/GameEvents.h"
 #include "game/GamePanel.h"
+#include "game/ship/ShipDeath.h"
 #include "game/ship/StationInterface.h"
+#include "graphics/Camera.h"
 #include "graphics/SpriteComponent.h"
+#include "platform/InputActions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +27,20 @@ namespace
     constexpr float GreenLengthSpeed = 0.5f;
     const glm::vec2 MarkerScale{0.075f, 0.03f};
     constexpr float MarkerZ = -24.0f;
+    constexpr float SlowDeathTime = 8.0f;
 
     SpriteComponent* SpriteOf(GameObject* object)
     {
         return object ? object->GetComponent<SpriteComponent>() : nullptr;
+    }
+
+    // The transform of the camera the HUD hangs below (the owner itself or an ancestor).
+    const Transform2D* ViewOf(GameObject* object)
+    {
+        for (; object; object = object->mParent)
+            if (object->GetComponent<Camera>())
+                return object->GetComponent<Transform2D>();
+        return nullptr;
     }
 
     // Moves value one step toward target, only while it is more than one step away.
@@ -69,6 +82,67 @@ void ShipLifeHUD::ResetLife()
             sprite->mColor.a = 1.0f;
             sprite->mVisible = true;
         }
+}
+
+void ShipLifeHUD::OnAwake()
+{
+    GameObject* ship = Manager::FindObject("Ship");
+    if (!ship)
+    {
+        Log::Error("ShipLifeHUD", "OnAwake", "no object \"Ship\": no death picture");
+        return;
+    }
+    mShipDeath = ship->GetOrAddComponent<ShipDeath>();
+    mShipDeath->mDeathTimer = 0.0f;
+}
+
+void ShipLifeHUD::FindDeathPicture()
+{
+    mDeathPictureLooked = true;
+    mDeathPicture = mOwnerObj->FindChild("YOU_DIED");
+    if (!SpriteOf(mDeathPicture))
+    {
+        Log::Error("ShipLifeHUD", "Update", "\"" + mOwnerObj->mName + "\" lacks \"YOU_DIED\" with a sprite: no death picture");
+        mDeathPicture = nullptr;
+    }
+}
+
+void ShipLifeHUD::SwapDeathPicture()
+{
+    if (!IsKeyState(KeyStates::Pressed, SDLK_LCTRL) || !IsKeyState(KeyStates::Pressed, SDLK_RCTRL))
+        return;
+    if (mDeathPicture)
+        SpriteOf(mDeathPicture)->SetSprite("Assets\\Sprites\\you_died2.png");
+    if (mShipDeath)
+        mShipDeath->mTimeToDeath = mShipDeath->mDeathTimer = SlowDeathTime;
+}
+
+void ShipLifeHUD::ShowDeathPicture()
+{
+    if (!mShipDeath || !mShipDeath->mRampDone)
+        return;
+    if (mDeathPicture)
+    {
+        // The picture hangs in the middle of the view, wherever the bar's frame sits.
+        Transform2D* picture = mDeathPicture->GetComponent<Transform2D>();
+        const Transform2D* camera = ViewOf(mOwnerObj);
+        if (picture && camera)
+        {
+            picture->SetWorldPos(glm::vec3(glm::vec2(camera->mWorldTransform.mPosition), picture->mWorldTransform.mPosition.z));
+            picture->UpdateWorldTransform();
+        }
+        SpriteComponent* sprite = SpriteOf(mDeathPicture);
+        sprite->mVisible = true;
+        if (sprite->mColor.a < 1.0f && mShipDeath->mTimeToDeath > 0.0f)
+            sprite->mColor.a = std::min(1.0f, sprite->mColor.a + DeltaTime / mShipDeath->mTimeToDeath);
+        else if (sprite->mColor.a < 1.0f)
+            sprite->mColor.a = 1.0f;
+    }
+    if (IsKeyState(KeyStates::Pressed, SDLK_SPACE))
+    {
+        RestartLevel = true;
+        Paused = false;
+    }
 }
 
 bool ShipLifeHUD::SetUp()
@@ -231,6 +305,8 @@ void ShipLifeHUD::Update()
 {
     if (mSetUpFailed)
         return;
+    if (!mDeathPictureLooked)
+        FindDeathPicture();
     if (!mSetUpDone)
     {
         mSetUpDone = true;
@@ -248,6 +324,9 @@ void ShipLifeHUD::Update()
             Log::Error("ShipLifeHUD", "Update", "no \"Player\" with a StationInterface: the red bar trails without the ship's hit flags");
         mShipMissingLogged = true;
     }
+
+    SwapDeathPicture();
+    ShowDeathPicture();
 
     const SpriteComponent* bar = SpriteOf(mBar);
     if (mShown)

@@ -5,7 +5,8 @@
 // breaking point. Milestone markers mark each point along the bar at which a station
 // breaks; those beyond the current threshold are transparent. The bar starts hidden and
 // fades in and out on ActivateHUD. The bar lies along its parent's y axis: the rig turns
-// the owner to lay it across the screen.
+// the owner to lay it across the screen. When the ship has sunk the death picture fades in
+// over the view and Space starts the level again.
 #include "core/Script.h"
 
 #include <glm/vec2.hpp>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class GameObject;
+class ShipDeath;
 class SpriteComponent;
 class StationInterface;
 class Transform2D;
@@ -26,6 +28,7 @@ class ShipLifeHUD : public Script, public EventSystem::Listener
     ~ShipLifeHUD() override;
 
     void Initialize() override {}
+    void OnAwake() override;
     void Update() override;
     void OnEditor() override;
     void ToJson(Json::Value& componentMap) const override;
@@ -50,6 +53,8 @@ class ShipLifeHUD : public Script, public EventSystem::Listener
     glm::vec2 mBarStartPosition{0.0f};
     glm::vec2 mBarStartScale{0.0f};
     std::vector<GameObject*> mMarkers;
+    GameObject* mDeathPicture = nullptr;
+    ShipDeath* mShipDeath = nullptr;
 
 private:
     bool SetUp();
@@ -62,10 +67,15 @@ private:
     void MoveGreenBar();
     void MoveRedBar();
     void Fade();
+    void FindDeathPicture();
+    // Both Ctrl keys at once: the other death picture, and a slower sinking.
+    void SwapDeathPicture();
+    void ShowDeathPicture();
     float BarStartLength() const { return mBarStartScale.y; }
 
     bool mSetUpDone = false;
     bool mSetUpFailed = false;
     StationInterface* mShip = nullptr;
     bool mShipMissingLogged = false;
+    bool mDeathPictureLooked = false;
 };

@@ -1,7 +1,8 @@
 // The HUD, the letterbox bars and the opening fade on a shipped gameplay level: the fade
 // runs its two seconds, the bars glide and turn back, the life bar comes in on
 // ActivateHUD with its milestones and its red bar trails the green one, and the ammunition
-// counter shows two digits.
+// counter shows two digits; once the ship has sunk the death picture fades in and Space
+// starts the level again.
 #include "core/EngineGlobals.h"
 #include "core/Transform2D.h"
 #include "game/GameEvents.h"
@@ -10,6 +11,7 @@
 #include "game/presentation/FadeLayer.h"
 #include "game/presentation/ShipLifeHUD.h"
 #include "game/presentation/StartFadeIn.h"
+#include "game/ship/ShipDeath.h"
 #include "graphics/RenderLayer.h"
 #include "graphics/SpriteComponent.h"
 #include "graphics/TextComponent.h"
@@ -155,5 +157,47 @@ TEST_F(HudLevel, TheAmmunitionCounterShowsTwoDigitsForThreeSeconds)
     Send<UpdateAmmoHUD>(3, true);
     Send<UpdateAmmoHUD>(3, false);
     EXPECT_FALSE(ammo->mText->mVisible);
+    ExpectNoLogLines(log);
+}
+
+TEST_F(HudLevel, TheDeathPictureFadesInOverTheViewOnceTheShipHasSunkAndSpaceRestarts)
+{
+    harness.RunFrames(2);
+    GameObject* picture = PresentationLevel::Object("YOU_DIED");
+    ShipDeath* death = PresentationLevel::Find<ShipDeath>("Ship");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(death, nullptr);
+    SpriteComponent* sprite = picture->GetComponent<SpriteComponent>();
+    sprite->mColor.a = 0.0f;
+
+    // Both Ctrl keys in one frame swap the picture and slow the sinking, ship alive or not.
+    harness.KeyDown(SDLK_LCTRL);
+    harness.KeyDown(SDLK_RCTRL);
+    harness.RunFrames(1);
+    harness.KeyUp(SDLK_LCTRL);
+    harness.KeyUp(SDLK_RCTRL);
+    EXPECT_NE(sprite->mNameOfSprite.find("you_died2"), std::string::npos);
+    EXPECT_EQ(death->mTimeToDeath, 8.0f);
+    EXPECT_FALSE(sprite->mVisible);
+
+    ShipLife = 0.0f;
+    for (int frame = 0; frame < 600 && !death->mRampDone; ++frame)
+        harness.RunFrames(1);
+    ASSERT_TRUE(death->mRampDone);
+    harness.RunFrames(240);   // 4 s of the 8 s fade
+    EXPECT_TRUE(sprite->mVisible);
+    EXPECT_NEAR(sprite->mColor.a, 0.5f, 0.03f);
+    const glm::vec3 view = PresentationLevel::Object("Camera")->GetComponent<Transform2D>()->mWorldTransform.mPosition;
+    const glm::vec3 at = picture->GetComponent<Transform2D>()->mWorldTransform.mPosition;
+    EXPECT_NEAR(at.x, view.x, 1e-3f);
+    EXPECT_NEAR(at.y, view.y, 1e-3f);
+    PresentationLevel::Shot(harness, "Lvl01-you-died");
+
+    harness.KeyDown(SDLK_SPACE);
+    harness.RunFrames(2);
+    harness.KeyUp(SDLK_SPACE);
+    harness.RunFrames(2);
+    EXPECT_EQ(ShipLife, 12.0f);
+    EXPECT_FALSE(PresentationLevel::Object("YOU_DIED")->GetComponent<SpriteComponent>()->mVisible);
     ExpectNoLogLines(log);
 }

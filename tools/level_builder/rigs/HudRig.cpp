@@ -38,6 +38,8 @@ void AddShipHud(LevelDraft& level, GameObject* camera)
         bar->GetComponent<Transform2D>()->mLocalTransform.mOrientation = glm::radians(-90.0f);
     GameObject* died = HudSprite(level, life, "YOU_DIED", "Assets/Sprites/HUD/YouDied.png", {0.86f, 1.2f}, {1.2f, 0.6f}, 1.0f, false);
     died->GetComponent<Transform2D>()->mLocalTransform.mOrientation = glm::radians(90.0f);
+    // The other death picture, which both Ctrl keys swap in.
+    level.UseTexture("Assets/Sprites/you_died2.png");
 
     GameObject* ammo = HudSprite(level, camera, "AmmoHUD", "Assets/Sprites/HUD/AmmoPanel.png", {1.5f, 0.84f}, {0.36f, 0.15f}, 3.0f);
     HudSprite(level, ammo, "AmmoIcon", "Assets/Sprites/HUD/Ammo.png", {-0.25f, 0.0f}, {0.35f, 0.8f}, 2.0f);

@@ -72,7 +72,7 @@ void AddHudScripts(LevelDraft& level, GameObject* camera)
     }
 }
 
-void AddCinematicFrame(LevelDraft& level, GameObject* camera)
+void AddCinematicFrame(LevelDraft& level, GameObject* camera, bool openingFade)
 {
     for (const bool up : {true, false})
     {
@@ -83,5 +83,6 @@ void AddCinematicFrame(LevelDraft& level, GameObject* camera)
         script.mUp = up;
         script.mYInsideCamera = side * BarInsideY;
     }
-    level.Add<StartFadeIn>(camera);
+    if (openingFade)
+        level.Add<StartFadeIn>(camera);
 }

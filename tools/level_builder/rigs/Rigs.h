@@ -9,6 +9,8 @@
 
 class GameObject;
 class LevelDraft;
+class TextComponent;
+struct Color;
 
 // The weather of a level's sky and sea.
 enum class SkyKind
@@ -77,8 +79,9 @@ void AddShipHud(LevelDraft& level, GameObject* camera);
 // The HUD's scripts on the parts AddShipHud made, with the station warnings and the help
 // view (PresentationRig.cpp).
 void AddHudScripts(LevelDraft& level, GameObject* camera);
-// The letterbox bars and the level's opening fade, on a gameplay camera (PresentationRig.cpp).
-void AddCinematicFrame(LevelDraft& level, GameObject* camera);
+// The letterbox bars and (unless a director fades the level in itself) the level's opening
+// fade, on a gameplay camera (PresentationRig.cpp).
+void AddCinematicFrame(LevelDraft& level, GameObject* camera, bool openingFade = true);
 // The archetype "Pause": the pause menu's windows, buttons and scripts (PauseRig.cpp).
 GameObject* AddPauseMenu(LevelDraft& level);
 // "DialogueBox" with its prompts "A" and "E", hidden, below the camera.
@@ -159,3 +162,16 @@ float SeaSurfaceY();
 // The boss's director, paths and hit boxes on the head and the body pieces found beside
 // it, and the health bar's script on the bar (the sprite that shrinks).
 void AddBossScripts(LevelDraft& level, GameObject* head, GameObject* healthBar);
+
+// ---- story texts (StoryText.cpp) ----
+
+// One text in the game's three languages.
+struct Words
+{
+    const char* english;
+    const char* basque;
+    const char* spanish;
+};
+// A text component showing the words, in the language the player chose.
+TextComponent& AddWords(LevelDraft& level, GameObject* object, const Words& words, const std::string& layer, float z,
+                        float size, const Color& color, const std::string& font = "");
