@@ -13,3 +13,11 @@ void StateMachine::Update()
     if (mCurrent != nullptr)
         mCurrent->Update();
 }
+
+int StateMachine::CurrentIndex(const State* states, int count) const
+{
+    for (int i = 0; i < count; ++i)
+        if (mCurrent == &states[i])
+            return i;
+    return -1;
+}

@@ -11,6 +11,8 @@ public:
     // A pending transition (old exit, new enter), then the current state's update. Does
     // nothing while no state has been requested.
     void Update();
+    // The current state's place in a script's array of its states, or -1 when it is none of them.
+    int CurrentIndex(const State* states, int count) const;
 
     State* mCurrent = nullptr;
     State* mNext = nullptr;

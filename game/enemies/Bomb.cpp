@@ -262,3 +262,11 @@ void Bomb::FromJson(const Json::Value& value)
     JsonRead(mShakeTime, JsonMember(value, "mShakeTime"));
     JsonRead(mShakeType, JsonMember(value, "mShakeType"));
 }
+
+void Bomb::RemoveSecondBlast()
+{
+    if (!mExplosion2)
+        return;
+    mExplosion2->mAlive = false;
+    mExplosion2 = nullptr;
+}

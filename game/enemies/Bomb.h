@@ -35,6 +35,8 @@ class Bomb : public Script
 
     // Lays the bomb at a world position, on the station (null: no station, no ship damage).
     void Place(Station* station, glm::vec3 position);
+    // Kills the second blast and forgets it (a presentation's bomb needs one blast alone).
+    void RemoveSecondBlast();
 
     float mExplodeTime = 4.0f;
     float mStateTimer = -5.0f;

@@ -8,6 +8,7 @@
 #include "data/JsonHelpers.h"
 #include "game/GamePanel.h"
 #include "game/GameSound.h"
+#include "game/levels/WoodParticles.h"
 #include "game/presentation/CameraShake.h"
 #include "game/ship/CollisionPartner.h"
 #include "game/ship/StationInterface.h"
@@ -89,8 +90,8 @@ void RockLogic::OnCollisionStarted(const EventSystem::CollisionEvent* event)
     {
         mShip->DamageShip(mDamage);
         if (GameObject* wood = Manager::FindObject("BrokenWood"))
-            if (Component* particles = wood->GetComponentByTypeName("WoodParticles"))
-                particles->mActive = true;
+            if (WoodParticles* splinters = wood->GetComponent<WoodParticles>())
+                splinters->Burst();
     }
     BreakRock();
     if (!dashing && mShip->mOutline)
