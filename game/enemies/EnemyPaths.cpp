@@ -9,7 +9,12 @@
 #include "data/JsonHelpers.h"
 #include "game/GamePanel.h"
 #include "game/GameSound.h"
+#include "game/enemies/Bomber.h"
+#include "game/enemies/EnemyAction.h"
+#include "game/enemies/EnemyAttack.h"
+#include "game/enemies/EnemyRangeDebug.h"
 #include "game/enemies/EnemyRoutes.h"
+#include "game/enemies/FlyerMotion.h"
 #include "game/enemies/Grunt.h"
 #include "game/levels/WorldMovement.h"
 #include "game/ship/CollisionPartner.h"
@@ -48,6 +53,7 @@ void EnemyPaths::Initialize()
     mCollider = mOwnerObj->GetOrAddComponent<BoxCollider>();
     mBody = mOwnerObj->GetOrAddComponent<RigidBody>();
     mWorldMovement = mOwnerObj->GetOrAddComponent<WorldMovement>();
+    mEnemyAction = mOwnerObj->GetOrAddComponent<EnemyAction>();
     mSpine = mOwnerObj->GetComponent<SpineAnimation>(); // a skeleton is optional: without one the enemy moves unseen
 }
 
@@ -68,12 +74,16 @@ void EnemyPaths::OnAwake()
         mSpine->mPaused = true;
         PlayAnimation(2, true);
     }
+    mRangeDebug = mOwnerObj->GetComponent<EnemyRangeDebug>();
+    if (mRangeDebug)
+        mRangeDebug->SetRange(mActiveRange, mActiveRangeRight, mActiveRangeY, mRectActiveRange);
     mOriginalScale = mTransform->mLocalTransform.mScale.x;
     if (mOwnerObj->mArchetype == "Bomber")
         mKind = KindBomber;
     else if (mOwnerObj->mArchetype == "Grunt")
         mKind = KindGrunt;
     mGrunt = mKind == KindGrunt ? mOwnerObj->GetComponent<Grunt>() : nullptr;
+    mBomber = mKind == KindBomber ? mOwnerObj->GetComponent<Bomber>() : nullptr;
     mWeightedIds.reserve(10 * EnemyRoutes::SlotCount);
 }
 
@@ -148,7 +158,7 @@ void EnemyPaths::UpdatePath()
         const int nearest = NearestEntry();
         if (nearest != mLastEntry && IsInActiveRange(mWaypoints[i]))
         {
-            mPath.clear();
+            ClearPath();
             mRouteCode = mLastEntry = nearest;
             PlanEntryRoute();
             return;
@@ -192,7 +202,10 @@ bool EnemyPaths::IsOnShip() const
 {
     if (mPath.empty())
         return true;
+    // While chasing, the grunt heads for the node its EnemyAction follows.
     const GameObject* heading = mPath.front();
+    if (IsChasing() && mEnemyAction->mCurrentNode)
+        heading = mEnemyAction->mCurrentNode;
     for (int i = 0; i < 5; ++i)
         if (heading == mWaypoints[i])
             return false;
@@ -301,6 +314,13 @@ EnemyPaths::Aim EnemyPaths::AimAt(const GameObject* node) const
     return aim;
 }
 
+bool EnemyPaths::ReachedHeight(const Aim& aim) const
+{
+    const float m = mCurrentSpeed * DeltaTime;
+    const float y = mCollider->GetWorldCenter().y;
+    return aim.point.y - m < y && y < aim.point.y + m;
+}
+
 bool EnemyPaths::Reached(const Aim& aim) const
 {
     // The window grows with the step, so a step never jumps over it.
@@ -351,16 +371,42 @@ void EnemyPaths::MoveStep()
         if (Station* station = TargetStation(); station && (station->IsBroken() || station->IsOccupied()))
         {
             SetMoveStateForNode(front);
-            mPath.pop_front();
+            PopFront();
             Replan();
             return;
         }
     Step(aim.dir);
-    if (Reached(aim))
+    // While chasing, arrival is measured against Dezira herself.
+    const bool reached = IsChasing() && mPlayer ? Reached(AimAt(mPlayer)) : Reached(aim);
+    if (reached)
     {
         SetMoveStateForNode(front);
-        mPath.pop_front();
+        PopFront();
     }
+}
+
+void EnemyPaths::PopFront()
+{
+    GameObject* node = mPath.front();
+    mPath.pop_front();
+    DropCrumb(node);
+}
+
+void EnemyPaths::ClearPath()
+{
+    while (!mPath.empty())
+        PopFront();
+}
+
+void EnemyPaths::DropCrumb(GameObject* node)
+{
+    if (node && node->mName == "TemporaryPath")
+        node->mAlive = false;
+}
+
+bool EnemyPaths::IsChasing() const
+{
+    return mEnemyAction && mEnemyAction->Chasing();
 }
 
 void EnemyPaths::MoveAtRouteEnd()
@@ -369,17 +415,29 @@ void EnemyPaths::MoveAtRouteEnd()
         return; // nothing planned: stand idle
     const Aim aim = AimAt(mTarget);
     Station* station = mStationInterface->AnyStationWorking() ? TargetStation() : nullptr;
+    const bool hasCollider = mTarget->GetDerivedComponent<ColliderComponent>() != nullptr;
+    const bool there = hasCollider ? Reached(aim) : ReachedHeight(aim);
     if (station && !station->IsBroken() && !station->IsOccupied())
     {
         mMoveState = AtTarget;
         if (mGrunt)
             mGrunt->Attack(station->GetStationId());
-        if (!Reached(aim))
+        else if (mBomber)
+        {
+            // The bomber takes the station and holds its spot until the bomb is down.
+            mBomber->mOccupiedStation = station;
+            station->SetOccupied(true);
+            mBomber->mDropTimer = mBomber->mDropTime;
+            mBomber->mBombSpot = station->GetTarget();
+        }
+        if (!there)
             Step(aim.dir);
         return;
     }
     if (mGrunt)
         mGrunt->WalkToTarget(aim.dir.x, aim.dir.y);
+    else if (mBomber)
+        mBomber->WaitAtTarget(!there, aim.dir.x, aim.dir.y);
 }
 
 void EnemyPaths::SetMoveStateForNode(const GameObject* node)
@@ -406,6 +464,11 @@ void EnemyPaths::Die()
         PlayAnimation(6, false);
     if (DespawnLogic* despawn = mOwnerObj->GetComponent<DespawnLogic>())
         despawn->KillEnemy();
+    if (mBomber && mBomber->mOccupiedStation && mBomber->mDropTimer > 0.0f)
+        mBomber->mOccupiedStation->SetOccupied(false); // killed before the drop: the station is free again
+    if (EnemyAttack* attack = mOwnerObj->GetComponent<EnemyAttack>())
+        attack->ClearCrumbs();
+    ClearPath();
 }
 
 void EnemyPaths::OnCollisionStarted(const EventSystem::CollisionEvent* event)
@@ -438,6 +501,15 @@ void EnemyPaths::OnCollisionStarted(const EventSystem::CollisionEvent* event)
     }
 }
 
+void EnemyPaths::OnCollisionPersisted(const EventSystem::CollisionEvent* event)
+{
+    if (mMoveState == Dead || !IsChasing() || !CollisionPartner::Named(event, "Player"))
+        return;
+    if (!mPath.empty())
+        PopFront();
+    mEnemyAction->EndChase();
+}
+
 void EnemyPaths::OnEditor()
 {
     GamePanel::Float(*this, "mSpeedOffShip", mSpeedOffShip);
@@ -445,17 +517,9 @@ void EnemyPaths::OnEditor()
     GamePanel::Float(*this, "mChasingSpeed", mChasingSpeed);
     GamePanel::Float(*this, "mSlowSpeed", mSlowSpeed);
     GamePanel::Check(*this, "Rect Active Range", mRectActiveRange);
-    if (mRectActiveRange)
-    {
-        glm::vec2 extent(mActiveRange, mActiveRangeY);
-        if (GamePanel::Float2(*this, " range dimesions", extent))
-        {
-            mActiveRange = extent.x;
-            mActiveRangeY = extent.y;
-        }
-    }
-    else
-        GamePanel::Float(*this, " range radius", mActiveRange, 0.5f);
+    if (mRangeDebug)
+        mRangeDebug->SetRange(mActiveRange, mActiveRangeRight, mActiveRangeY, mRectActiveRange);
+    FlyerMotion::EditRange(*this, mRectActiveRange, mActiveRange, mActiveRangeY);
 }
 
 void EnemyPaths::ToJson(Json::Value& componentMap) const

@@ -19,8 +19,11 @@
 #include <string>
 #include <vector>
 
+class Bomber;
 class BoxCollider;
 class ColliderComponent;
+class EnemyAction;
+class EnemyRangeDebug;
 class Grunt;
 class RigidBody;
 class SpineAnimation;
@@ -45,6 +48,7 @@ class EnemyPaths : public Script
     void OnAwake() override;
     void Initialize() override;
     void OnCollisionStarted(const EventSystem::CollisionEvent* event) override;
+    void OnCollisionPersisted(const EventSystem::CollisionEvent* event) override;
 
     // On board: walking to or standing at a node that is not an entry point.
     bool IsOnShip() const;
@@ -57,6 +61,8 @@ class EnemyPaths : public Script
     void Die();
     // The working station the route ends at, or null.
     Station* TargetStation() const;
+    // Removes a "TemporaryPath" crumb once it leaves a path (other nodes are left alone).
+    static void DropCrumb(GameObject* node);
 
     Transform2D* mTransform = nullptr;
     BoxCollider* mCollider = nullptr;
@@ -66,6 +72,9 @@ class EnemyPaths : public Script
     StationInterface* mStationInterface = nullptr;
     WorldMovement* mWorldMovement = nullptr;
     Grunt* mGrunt = nullptr;
+    Bomber* mBomber = nullptr;
+    EnemyAction* mEnemyAction = nullptr;
+    EnemyRangeDebug* mRangeDebug = nullptr;
     SpineAnimation* mSpine = nullptr;
 
     GameObject* mWaypoints[19] = {};
@@ -108,6 +117,9 @@ private:
     void ReadSlots(EnemyRoutes::SlotState (&slots)[EnemyRoutes::SlotCount]) const;
     GameObject* NodeByName(const char* name, int& slot);
     void SetMoveStateForNode(const GameObject* node);
+    void PopFront();
+    void ClearPath();
+    bool IsChasing() const;
     void PlayAnimation(int slot, bool loop);
     struct Aim
     {
@@ -116,6 +128,8 @@ private:
     };
     Aim AimAt(const GameObject* node) const;
     bool Reached(const Aim& aim) const;
+    // Reached on the vertical alone (a route end without a collider).
+    bool ReachedHeight(const Aim& aim) const;
 
     Voice* mDeathVoice = nullptr;
     Voice* mAttackVoice = nullptr;

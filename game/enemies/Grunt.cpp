@@ -5,6 +5,7 @@
 #include "core/Transform2D.h"
 #include "data/JsonHelpers.h"
 #include "game/GamePanel.h"
+#include "game/enemies/EnemyAttack.h"
 #include "game/enemies/EnemyPaths.h"
 #include "game/ship/StationInterface.h"
 
@@ -12,6 +13,7 @@ DORVEL_REGISTER_COMPONENT(Grunt, Script)
 
 void Grunt::Initialize()
 {
+    mEnemyAttack = mOwnerObj->GetOrAddComponent<EnemyAttack>();
     mEnemyPaths = mOwnerObj->GetOrAddComponent<EnemyPaths>();
     const char* const names[EnemyPaths::AnimSlots] = {"walking Cycle", "Landing", "flying_Idle", "First atack",
                                                       "First atack", "Dead While Flying", "Dead Walk"};
@@ -42,7 +44,9 @@ void Grunt::WalkToTarget(float dirX, float dirY)
     mEnemyPaths->Face(dirX);
     mEnemyPaths->mTransform->mLocalTransform.mPosition.x += DeltaTime * dirX * mEnemyPaths->mCurrentSpeed;
     mEnemyPaths->MoveVertical(dirX, dirY);
-    mEnemyPaths->Replan();
+    // A grunt walking back from a chase keeps to its saved way.
+    if (!mEnemyAttack || mEnemyAttack->mSavedRoute.empty())
+        mEnemyPaths->Replan();
 }
 
 void Grunt::OnEditor()

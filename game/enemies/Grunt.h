@@ -3,6 +3,7 @@
 // working station, takes its hit damage off the ship's life every hit time.
 #include "core/Script.h"
 
+class EnemyAttack;
 class EnemyPaths;
 
 class Grunt : public Script
@@ -20,6 +21,7 @@ class Grunt : public Script
     void WalkToTarget(float dirX, float dirY);
 
     EnemyPaths* mEnemyPaths = nullptr;
+    EnemyAttack* mEnemyAttack = nullptr;
     float mHitTime = 0.0f;
     float mHitTimer = 0.0f;
     float mHitDamage = 0.0f;

@@ -8,6 +8,7 @@
 #include "core/Transform2D.h"
 #include "game/GameSound.h"
 #include "graphics/Camera.h"
+#include "graphics/ParticleSystem.h"
 #include "graphics/SpineAnimation.h"
 #include "graphics/SpriteComponent.h"
 #include "physics/BoxCollider.h"
@@ -125,6 +126,12 @@ void DespawnLogic::KillEnemy()
         if (box)
             box->mActive = false;
         Deactivate(mOwnerObj, "Kamikaze");
+        // Its trail and its wind-up sparks stop emitting.
+        if (ParticleSystem* trail = mOwnerObj->GetComponent<ParticleSystem>())
+            trail->mActive = false;
+        if (GameObject* sparks = mOwnerObj->FindChild("ChargingParticle"))
+            if (ParticleSystem* charging = sparks->GetComponent<ParticleSystem>())
+                charging->mActive = false;
         if (mSpine)
         {
             mSpine->mColor = Color(1.0f, 1.0f, 1.0f, 1.0f);

@@ -111,12 +111,25 @@ void PlayerAttack::Update()
     }
 }
 
+void (*PlayerAttack::PopBalloon)(GameObject& balloon) = nullptr;
+void (*PlayerAttack::ReflectArrow)(GameObject& arrow) = nullptr;
+
 void PlayerAttack::OnCollisionStarted(const EventSystem::CollisionEvent* event)
 {
-    const GameObject* other = CollisionPartner::Other(event);
-    if (!other || !other->mTag.HasTag("Enemy") || !mShake)
+    GameObject* other = CollisionPartner::Other(event);
+    if (!other)
         return;
-    mShake->AddShake(mShakeType, mShakeMagnitude, mShakeTime);
+    if (other->mName == "MineBalloon" && PopBalloon)
+        PopBalloon(*other);
+    if (other->mTag.HasTag("Enemy") && mShake)
+        mShake->AddShake(mShakeType, mShakeMagnitude, mShakeTime);
+}
+
+void PlayerAttack::OnCollisionPersisted(const EventSystem::CollisionEvent* event)
+{
+    GameObject* other = CollisionPartner::Other(event);
+    if (other && InHitPhase() && other->mArchetype == "ArcherBullet" && ReflectArrow)
+        ReflectArrow(*other);
 }
 
 void PlayerAttack::OnEditor()

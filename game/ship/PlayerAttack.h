@@ -24,6 +24,7 @@ class PlayerAttack : public Script
     void OnAwake() override;
     void Update() override;
     void OnCollisionStarted(const EventSystem::CollisionEvent* event) override;
+    void OnCollisionPersisted(const EventSystem::CollisionEvent* event) override;
     void OnEditor() override;
     void ToJson(Json::Value& componentMap) const override;
     void FromJson(const Json::Value& value) override;
@@ -34,6 +35,10 @@ class PlayerAttack : public Script
     bool InHitPhase() const;
     // A new attack may start: the last one and its recoil are over.
     bool Ready() const { return mRecoilTimer == Idle; }
+
+    // What the attack does to mine balloons and archers' arrows, set by their scripts.
+    static void (*PopBalloon)(GameObject& balloon);
+    static void (*ReflectArrow)(GameObject& arrow);
 
     float mAttackTime = 0.0f;
     float mRecoilTime = 0.3f;

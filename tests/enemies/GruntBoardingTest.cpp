@@ -4,6 +4,7 @@
 #include "core/GameObject.h"
 #include "core/Manager.h"
 #include "core/Transform2D.h"
+#include "enemies/EnemyNodes.h"
 #include "game/GameFixture.h"
 #include "game/TestStation.h"
 #include "game/enemies/EnemyPaths.h"
@@ -17,15 +18,9 @@
 
 namespace
 {
+    using EnemyNodes::Node;
     constexpr float Floor = GameFixture::DeckTop;
 
-    // A waypoint (or station) box whose foot stands at y.
-    Json::Value Node(const std::string& name, float x, float y, float size = 0.6f)
-    {
-        Json::Value node = GameFixture::Object(name, {x, y + size * 0.5f}, {size, size});
-        node["mComponentMap"]["BoxCollider"] = GameFixture::Box("!default", true);
-        return node;
-    }
 
     Json::Value GruntObject(glm::vec2 at)
     {

@@ -91,7 +91,12 @@ namespace
         AddGrunt(level, hazards, "Grunt1", {170.0f, 4.0f});
         AddGrunt(level, hazards, "Grunt2", {250.0f, 9.0f});
         AddGrunt(level, hazards, "Grunt3", {330.0f, -2.0f});
-        AddEnemy(level, hazards, "Kamikaze1", "Kamikaze", "flight", {350.0f, 6.0f});
+        AddBomber(level, hazards, "Bomber1", {290.0f, 5.0f});
+        AddBomber(level, hazards, "Bomber2", {390.0f, -3.0f});
+        AddKamikaze(level, hazards, "Kamikaze1", {350.0f, 6.0f});
+        AddKamikaze(level, hazards, "Kamikaze2", {440.0f, 2.0f});
+        AddArcher(level, hazards, "Archer1", {370.0f, 8.0f});
+        AddArcher(level, hazards, "Archer2", {500.0f, 7.0f});
     }
 }
 

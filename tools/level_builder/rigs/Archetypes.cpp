@@ -118,22 +118,19 @@ DORVEL_ARCHETYPE("Grunt")
 DORVEL_ARCHETYPE("Bomber")
 {
     AddStandardTables(level);
-    return AddEnemy(level, nullptr, "Bomber", "Bomber", "Idle", {0.0f, 0.0f});
+    return AddBomber(level, nullptr, "Bomber", {0.0f, 0.0f});
 }
 
 DORVEL_ARCHETYPE("Archer")
 {
     AddStandardTables(level);
-    return AddEnemy(level, nullptr, "Archer", "Archer", "Idle", {0.0f, 0.0f});
+    return AddArcher(level, nullptr, "Archer", {0.0f, 0.0f});
 }
 
 DORVEL_ARCHETYPE("Kamikaze")
 {
     AddStandardTables(level);
-    GameObject* kamikaze = AddEnemy(level, nullptr, "Kamikaze", "Kamikaze", "flight", {0.0f, 0.0f});
-    GameObject* charge = level.Object(kamikaze, "ChargingParticle");
-    level.Particles(charge, "Assets/Sprites/Particles/Spark.png", "Characters", false);
-    return kamikaze;
+    return AddKamikaze(level, nullptr, "Kamikaze", {0.0f, 0.0f});
 }
 
 DORVEL_ARCHETYPE("Bullet")
@@ -151,6 +148,8 @@ DORVEL_ARCHETYPE("ArcherBullet")
 {
     GameObject* arrow = Projectile(level, "ArcherBullet", "Assets/Sprites/Props/EnemyArrow.png", {0.9f, 0.3f});
     level.OrientedBox(arrow, "EnemyBullet", true);
+    arrow->GetComponent<RigidBody>()->mDrag = 1.0f;
+    AddArrowScript(level, arrow);
     return arrow;
 }
 

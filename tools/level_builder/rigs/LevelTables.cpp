@@ -31,13 +31,17 @@ namespace
     };
 
     // The groups the game's scripts name, and the ones its colliders are sorted into.
-    const char* const Groups[] = {"EnemyBullet", "bomb", "bullet", "enemy", "hull", "platform", "player", "trigger"};
+    const char* const Groups[] = {"EnemyBullet", "bomb",   "bullet", "enemy",  "hull",
+                                  "mine",        "platform", "player", "trigger"};
 
     const char* const Meeting[][2] = {
         {"!default", "!default"}, {"player", "platform"}, {"player", "enemy"},   {"player", "EnemyBullet"},
         {"player", "trigger"},    {"player", "bomb"},     {"bullet", "enemy"},   {"bullet", "bomb"},
         {"hull", "enemy"},        {"hull", "EnemyBullet"}, {"hull", "bomb"},     {"hull", "trigger"},
         {"enemy", "platform"},    {"bomb", "platform"},
+        // Arrows strike rocks and decks; mines meet the hull, shots, blasts, rocks and enemies.
+        {"EnemyBullet", "platform"}, {"EnemyBullet", "enemy"}, {"mine", "hull"}, {"mine", "bullet"},
+        {"mine", "player"},          {"mine", "enemy"},
     };
 }
 

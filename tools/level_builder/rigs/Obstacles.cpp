@@ -81,13 +81,14 @@ GameObject* AddMine(LevelDraft& level, GameObject* parent, const std::string& na
     RideWithWorld(level, mine);
     level.Spine(mine, "Mine", "idle", "Landmarks", 0.8f);
     level.Add<RigidBody>(mine);
-    level.Circle(mine, "enemy");
+    level.Circle(mine, "mine");
     // The balloons first, the blast last, as the mine's script expects.
     GameObject* balloon = level.Object(mine, "MineBalloon", {0.0f, 0.5f});
     level.Spine(balloon, "MineBalloon", "idle", "Landmarks", 0.9f);
     level.Box(balloon, "enemy", true, {0.6f, 0.8f}, {0.0f, 1.0f});
     GameObject* blast = level.Object(mine, "MineExplosion", {0.0f, 0.0f}, {3.0f, 3.0f});
-    level.Circle(blast, "enemy", true).mActive = false;
+    level.Circle(blast, "bullet", true).mActive = false;
+    AddMineScripts(level, parent, mine, balloon, blast);
     return mine;
 }
 

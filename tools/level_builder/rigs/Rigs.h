@@ -129,6 +129,17 @@ GameObject* AddEnemy(LevelDraft& level, GameObject* parent, const std::string& n
 void AddShipWaypoints(LevelDraft& level, GameObject* ship);
 // A grunt with its pathing and attack scripts, tuned.
 GameObject* AddGrunt(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at);
+// A bomber: the grunt's pathing, but it bombs the station it reaches and guards the bomb.
+GameObject* AddBomber(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at);
+// A kamikaze: waits, sways to its spot beside the ship, circles there and charges the hull.
+GameObject* AddKamikaze(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at);
+// An archer: flies to its spot beside the ship and shoots arrows at Dezira.
+GameObject* AddArcher(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at);
+// The arrow's script and tag on the "ArcherBullet" archetype's object.
+void AddArrowScript(LevelDraft& level, GameObject* arrow);
+// A sea mine's scripts on the mine, its balloons (first child) and its blast (last child),
+// tuned; parent as the mine's (null for the archetype itself).
+void AddMineScripts(LevelDraft& level, GameObject* parent, GameObject* mine, GameObject* balloon, GameObject* blast);
 // The bomb's fuse script on the "Bomb" archetype's object, tuned.
 void AddBombScript(LevelDraft& level, GameObject* bomb);
 
