@@ -5,10 +5,13 @@
 // the repository's Assets, so nothing of the repository is rewritten.
 // Needs an X display (Xvfb). Goal: update + collisions + draw submission under 2 ms.
 //
-//     bench_frame [level name] [frames] [stations]   (default "Lvl01", 1200 frames)
+//     bench_frame [level name] [frames] [stations | enemies [count]]   (default "Lvl01", 1200 frames)
 //
 // With "stations" every station of the ship works meanwhile: the engine is broken and
 // bleeds, the cannon fires and is refilled, the dash and the flamethrower run their cycles.
+// With "enemies" (count 60 unless given) that many enemies of every kind live on and around
+// the ship: grunts and bombers boarding, kamikazes and archers flying at it; one that dies
+// or leaves is replaced before the next frame (outside the timed part).
 #include "BenchFolder.h"
 #include "core/EngineGlobals.h"
 #include "core/GameHooks.h"
@@ -16,6 +19,8 @@
 #include "core/Main.h"
 #include "core/MainLoop.h"
 #include "core/Manager.h"
+#include "core/Transform2D.h"
+#include "data/Archetype.h"
 #include "game/GameEvents.h"
 #include "game/ship/StationCannonUp.h"
 #include "game/ship/StationDash.h"
@@ -111,6 +116,41 @@ namespace
         if (StationFlammer* flammer = StationOf<StationFlammer>("SCannonDown"))
             flammer->Ignite();
     }
+
+    // Keeps count enemies alive around the ship, by id (their scripts remove them).
+    class EnemyCrowd
+    {
+    public:
+        explicit EnemyCrowd(int count) : mIds(static_cast<size_t>(count), 0u) {}
+
+        void TopUp()
+        {
+            const char* const kinds[] = {"Grunt", "Bomber", "Kamikaze", "Archer"};
+            for (size_t i = 0; i < mIds.size(); ++i)
+            {
+                GameObject* live = mIds[i] ? Manager::FindObjectById(mIds[i]) : nullptr;
+                if (live && live->mAlive)
+                    continue;
+                Archetype* source = FindArchetype(kinds[i % 4]);
+                GameObject* enemy = source ? source->Instantiate(1.0f, 1.0f) : nullptr;
+                mIds[i] = enemy ? enemy->mId : 0u;
+                if (!enemy)
+                    continue;
+                enemy->mTag.AddTag("DontSerialize");
+                // Spread over a box round the ship: ground enemies near its entries, flyers above.
+                const float x = -14.0f + static_cast<float>((i * 7) % 36);
+                const float y = -5.0f + static_cast<float>((i * 5) % 16);
+                enemy->GetComponent<Transform2D>()->SetWorldPos(glm::vec3(x, y, 0.0f));
+                ++mSpawned;
+            }
+        }
+
+        int Spawned() const { return mSpawned; }
+
+    private:
+        std::vector<uint32_t> mIds;
+        int mSpawned = 0;
+    };
 }
 
 int main(int argc, char** argv)
@@ -118,6 +158,8 @@ int main(int argc, char** argv)
     const std::string level = argc > 1 ? argv[1] : "Lvl01";
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1200;
     const bool stations = argc > 3 && std::string(argv[3]) == "stations";
+    const bool enemies = argc > 3 && std::string(argv[3]) == "enemies";
+    const int enemyCount = enemies && argc > 4 ? std::max(1, std::atoi(argv[4])) : 60;
     const std::filesystem::path source = DORVEL_SOURCE_DIR;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("dorvel_bench_frame_" + std::to_string(getpid()));
@@ -132,7 +174,8 @@ int main(int argc, char** argv)
     }
     MainLoop loop(state, Dorvelhaven::LevelServices());
 
-    Figures update, collisions, draw, cpu, whole;
+    Figures update, collisions, simulation, draw, cpu, whole;
+    EnemyCrowd crowd(enemies ? enemyCount : 0);
     for (int frame = 0; frame < WarmUpFrames + frames; ++frame)
     {
         const Clock::time_point start = Clock::now();
@@ -140,6 +183,8 @@ int main(int argc, char** argv)
         ScriptKeys(frame);
         if (stations)
             WorkStations(frame);
+        if (enemies)
+            crowd.TopUp();
         DeltaTime = FrameSeconds;
 
         const Clock::time_point updateStart = Clock::now();
@@ -163,6 +208,7 @@ int main(int argc, char** argv)
             continue;
         update.Add(Milliseconds(updateStart, collisionStart));
         collisions.Add(Milliseconds(collisionStart, drawStart));
+        simulation.Add(Milliseconds(updateStart, drawStart));
         draw.Add(Milliseconds(drawStart, drawEnd));
         cpu.Add(Milliseconds(updateStart, drawEnd));
         whole.Add(Milliseconds(start, end));
@@ -174,6 +220,8 @@ int main(int argc, char** argv)
                     Manager::CollectObjects(objects);
                     return objects.size();
                 }());
+    if (enemies)
+        std::printf("  %d live enemies kept round the ship (%d made in all)\n", enemyCount, crowd.Spawned());
     std::printf("  %-24s %9s %9s %9s %9s\n", "ms per frame", "mean", "median", "p95", "max");
     const auto row = [](const char* name, Figures& figures) {
         std::printf("  %-24s %9.3f %9.3f %9.3f %9.3f\n", name, figures.Mean(), figures.Percentile(0.5),
@@ -181,6 +229,7 @@ int main(int argc, char** argv)
     };
     row("update", update);
     row("collisions", collisions);
+    row("update + collisions", simulation);
     row("draw submission", draw);
     row("CPU (the three)", cpu);
     row("whole frame (with swap)", whole);
