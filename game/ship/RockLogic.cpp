@@ -11,6 +11,7 @@
 #include "game/levels/WoodParticles.h"
 #include "game/presentation/CameraShake.h"
 #include "game/ship/CollisionPartner.h"
+#include "game/ship/Sonar.h"
 #include "game/ship/StationInterface.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/SpriteComponent.h"
@@ -156,6 +157,12 @@ void RockLogic::BreakRock()
                     piece->FlyAsPiece();
                 }
     Fly(mOwnerObj->mTag.HasTag("Stone"));
+    // A broken rock no longer alarms the sonar.
+    if (!mSonar)
+        if (GameObject* sonar = Manager::FindObject("Sonar"))
+            mSonar = sonar->GetComponent<Sonar>();
+    if (mSonar)
+        mSonar->mDetecting = false;
     for (GameObject* child : mOwnerObj->mChildList)
         if (child)
             SetCollider(*child, false);

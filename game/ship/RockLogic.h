@@ -10,6 +10,7 @@
 
 class CameraShake;
 class RigidBody;
+class Sonar;
 class StationInterface;
 class Voice;
 
@@ -51,5 +52,6 @@ private:
     RigidBody* mBody = nullptr;
     StationInterface* mShip = nullptr;
     CameraShake* mCameraShake = nullptr;
+    Sonar* mSonar = nullptr;
     Voice* mVoice = nullptr;
 };

@@ -10,7 +10,9 @@
 #include "game/ship/FixingLogic.h"
 #include "game/ship/PlayerMovement.h"
 #include "game/ship/RockLogic.h"
+#include "game/ship/ShipCoverVisibility.h"
 #include "game/ship/ShipDeath.h"
+#include "game/ship/Sonar.h"
 #include "game/ship/ShipSpeedControl.h"
 #include "game/ship/StationCannonUp.h"
 #include "game/ship/StationInterface.h"
@@ -23,6 +25,8 @@
 #include "level/LevelHarness.h"
 #include "level/LogCapture.h"
 #include "graphics/ParticleSystem.h"
+#include "graphics/SpineAnimation.h"
+#include "graphics/SpriteComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -401,6 +405,78 @@ TEST_F(Stations, ARockDamagesTheHullAndBurstsButTheShipDashesThroughOneUnharmed)
     mHarness.RunFrames(40);
     EXPECT_TRUE(Find<RockLogic>("Rock2").Broken());
     EXPECT_FLOAT_EQ(ShipLife, before);
+}
+
+TEST_F(Stations, TheSonarPulsesWhileARockIsAheadAndFallsQuietWhenTheRockBreaks)
+{
+    Sonar& sonar = Find<Sonar>("Sonar");
+    const SpriteComponent& device = Find<SpriteComponent>("Sonar");
+    const SpriteComponent& aura = Find<SpriteComponent>("SonarAura");
+    const Transform2D& deckHand = *sonar.mOwnerObj->FindChild("Sprite")->GetComponent<Transform2D>();
+    const float home = deckHand.mLocalTransform.mPosition.x;
+    ASSERT_EQ(sonar.mState, Sonar::Resting);
+    ASSERT_FALSE(sonar.mDetecting);
+
+    // A rock well ahead of the bow: inside the sensor, some seconds from the hull.
+    Find<Transform2D>("Rock1").mLocalTransform.mPosition.x = 30.0f;
+    const RockLogic& rock = Find<RockLogic>("Rock1");
+    int frame = 0, firstRed = -1, redFrames = 0;
+    bool auraGlowed = false, ranOut = false;
+    for (; frame < 600 && !rock.Broken(); ++frame)
+    {
+        mHarness.RunFrames(1);
+        const bool red = device.mColor.g == 0.0f;
+        if (red && firstRed < 0)
+            firstRed = frame;
+        redFrames += red ? 1 : 0;
+        auraGlowed = auraGlowed || aura.mColor.a > 0.0f;
+        ranOut = ranOut || deckHand.mLocalTransform.mPosition.x < home - 1.0f;
+        if (frame == 40)
+            Shot("sonar-alarm");
+    }
+    ASSERT_TRUE(rock.Broken());
+    // The first pulse comes after the first pause; then red for 0.2 s of every 0.5 s.
+    EXPECT_NEAR(firstRed, 18, 3);
+    EXPECT_NEAR(static_cast<float>(redFrames) / static_cast<float>(frame - firstRed), 0.4f, 0.1f);
+    EXPECT_TRUE(auraGlowed);
+    EXPECT_TRUE(ranOut);
+
+    mHarness.RunFrames(2);
+    EXPECT_FALSE(sonar.mDetecting);
+    EXPECT_FLOAT_EQ(device.mColor.g, 1.0f);
+    EXPECT_FLOAT_EQ(aura.mColor.a, 0.0f);
+    // The deck-hand comes back to the sonar and rests.
+    mHarness.RunFrames(180);
+    EXPECT_EQ(sonar.mState, Sonar::Resting);
+    EXPECT_NEAR(deckHand.mLocalTransform.mPosition.x, home, 0.5f);
+}
+
+TEST_F(Stations, TheFrontCoverFadesWhileDeziraIsInTheHoldAndCutscenesCanHoldIt)
+{
+    // The sea level's ship has no cover over its hold (its front part is the bow), so the
+    // script is put on it here.
+    ShipCoverVisibility& cover = *Manager::FindObject("Ship")->GetOrAddComponent<ShipCoverVisibility>();
+    cover.OnAwake();
+    const SpineAnimation& front = *Find<StationInterface>("Player").mShipParts.front;
+    const SpineAnimation& jaws = *Find<StationInterface>("Player").mShipParts.jaws;
+    StandAt(0.0f);
+    EXPECT_FLOAT_EQ(front.mColor.a, 1.0f);
+    StandAt(0.0f, -5.5f);
+    mHarness.RunFrames(10);
+    EXPECT_FLOAT_EQ(front.mColor.a, 0.0f);
+    EXPECT_FLOAT_EQ(jaws.mColor.a, 0.0f);
+
+    GameEvents::Send(ShowFront{});
+    mHarness.RunFrames(10);
+    EXPECT_GT(front.mColor.a, 0.4f);
+    EXPECT_LT(front.mColor.a, 0.6f);
+    mHarness.RunFrames(20);
+    EXPECT_FLOAT_EQ(front.mColor.a, 1.0f);
+
+    GameEvents::Send(HideFront{});
+    StandAt(0.0f);
+    mHarness.RunFrames(5);
+    EXPECT_FLOAT_EQ(front.mColor.a, 0.0f);
 }
 
 TEST_F(Stations, TheHoldsLedgeLetsDeziraUpThroughItHoldsHerOnTopAndDropsHerHoldingDown)

@@ -32,7 +32,7 @@ namespace
 
     // The groups the game's scripts name, and the ones its colliders are sorted into.
     const char* const Groups[] = {"EnemyBullet", "bomb",   "bullet", "enemy",  "hull",
-                                  "mine",        "platform", "player", "trigger"};
+                                  "mine",        "platform", "player", "sensor", "trigger"};
 
     const char* const Meeting[][2] = {
         {"!default", "!default"}, {"player", "platform"}, {"player", "enemy"},   {"player", "EnemyBullet"},
@@ -42,6 +42,8 @@ namespace
         // Arrows strike rocks and decks; mines meet the hull, shots, blasts, rocks and enemies.
         {"EnemyBullet", "platform"}, {"EnemyBullet", "enemy"}, {"mine", "hull"}, {"mine", "bullet"},
         {"mine", "player"},          {"mine", "enemy"},
+        // The sonar's sensor notices rocks.
+        {"sensor", "enemy"},
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/levels/WorldMovement.h"
 #include "game/ship/DespawnLogic.h"
+#include "game/ship/RockChildCollider.h"
 #include "game/ship/RockLogic.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/SpineAnimation.h"
@@ -22,6 +23,12 @@ namespace
     {
         const char* image;
         glm::vec2 size;
+        // The rock's own box (a share of its size, and where it sits), and a second box on
+        // a child for a peak the first does not cover (size 0: none).
+        glm::vec2 body{0.8f, 0.8f};
+        glm::vec2 bodyOffset{0.0f, 0.0f};
+        glm::vec2 peak{0.0f, 0.0f};
+        glm::vec2 peakAt{0.0f, 0.0f};
     };
     // A rock's break: the shake and the ship damage of a hit.
     constexpr float RockShakeMagnitude = 2.0f;
@@ -32,7 +39,7 @@ namespace
 
     const RockLook Rocks[] = {
         {"Assets/Sprites/Props/Rock_Big.png", {2.6f, 2.0f}},
-        {"Assets/Sprites/Props/Rock_Tall.png", {1.6f, 2.8f}},
+        {"Assets/Sprites/Props/Rock_Tall.png", {1.6f, 2.8f}, {0.8f, 0.55f}, {0.0f, -0.15f}, {0.45f, 0.3f}, {-0.05f, 0.27f}},
         {"Assets/Sprites/Props/Rock_Small.png", {1.4f, 1.0f}},
     };
 }
@@ -51,7 +58,15 @@ GameObject* AddRock(LevelDraft& level, GameObject* parent, const std::string& na
     RideWithWorld(level, rock);
     level.Sprite(rock, look.image, "Landmarks", 1.0f);
     level.Tag(rock, "Rock");
-    level.OrientedBox(rock, "enemy").mSizeMultiplier = {0.8f, 0.8f};
+    OBBCollider& body = level.OrientedBox(rock, "enemy");
+    body.mSizeMultiplier = look.body;
+    body.mOffset = look.bodyOffset;
+    if (look.peak.x > 0.0f)
+    {
+        GameObject* peak = level.Object(rock, name + "Peak", look.peakAt, look.peak);
+        level.OrientedBox(peak, "enemy");
+        level.Add<RockChildCollider>(peak);
+    }
     level.Add<RigidBody>(rock);
     RockLogic& logic = level.Add<RockLogic>(rock);
     logic.mShakeMagnitude = RockShakeMagnitude;

@@ -12,9 +12,12 @@
 #include "LevelDraft.h"
 
 #include "game/levels/SpawningLogic.h"
+#include "game/levels/WoodParticles.h"
 #include "game/ship/JetPack.h"
 #include "game/ship/PlayerAttack.h"
 #include "game/ship/PlayerMovement.h"
+#include "game/ship/Shadow.h"
+#include "game/ship/Sonar.h"
 #include "game/ship/StationInterface.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/ParticleSystem.h"
@@ -56,6 +59,33 @@ namespace
                                             "a_dezira_fly",   "a_dezira_landing", "a_dezira_attack",
                                             "a_dezira_jump_attack", "a_dezira_death", "a_dezira_pose"};
     const char* const DeziraSounds[] = {"player_attack", "sfx_dezira_dead", "PopConfetti", "sfx_kamikaze_explosion"};
+
+    // ---- the sonar ----
+    const glm::vec2 SonarPlace{0.7f, 2.5f};     // on the upper deck, in the ship's frame
+    constexpr float SonarSize = 1.4f;
+    // Its sensor, from the sonar (world units): a box over the sea ahead of the bow, from about 12 to
+    // 36 units ahead, so a rock is announced some seconds before it arrives.
+    const glm::vec2 SensorOffset{23.0f, -5.5f};
+    const glm::vec2 SensorSize{24.0f, 14.0f};
+    constexpr float SonarRunDistance = 3.0f;    // how far left of the sonar the deck-hand runs
+    constexpr float SonarRunSpeed = 2.5f;
+    // The deck-hand's place is the sonar's origin (he runs back to it); the device stands
+    // beside him.
+    const glm::vec2 DeckHandPlace{0.0f, -0.02f};
+    const glm::vec2 DeviceOffset{0.75f, 0.0f};
+    constexpr float DeckHandSize = 0.95f;
+    constexpr float DeckHandGravity = -9.0f;
+
+    // ---- wind along the ship (the dash blows it harder) ----
+    const glm::vec2 WindPlaces[2] = {{15.0f, 5.0f}, {15.0f, -2.5f}};
+
+    // ---- wood splinters of a hull hit: three sets along the hull's lower part ----
+    const glm::vec2 SplinterSets[3] = {{-6.0f, -4.0f}, {1.0f, -4.5f}, {8.0f, -4.0f}};
+    constexpr float SplinterTime = 0.25f;       // seconds each set sprays
+
+    // ---- Dezira's shadow ----
+    const glm::vec2 ShadowSize{0.3f, 0.08f};    // of her cell
+    constexpr float ShadowAlpha = 0.5f;
 
     const char* const Rect = "Assets/Sprites/WhiteRect.png";
     const Color Planks(0.72f, 0.53f, 0.33f);
@@ -135,6 +165,95 @@ namespace
         outline->GetComponent<SpriteComponent>()->mVisible = false;
     }
 
+    // The sonar on the upper deck with its deck-hand ("Sprite") and the aura that glows
+    // around him while a rock is ahead.
+    void AddSonar(LevelDraft& level, GameObject* ship)
+    {
+        GameObject* sonar = level.Object(ship, "Sonar", SonarPlace, {SonarSize, SonarSize});
+        SpriteComponent& device = level.Sprite(sonar, "Assets/Sprites/Ship/Sonar.png", "Ship", 2.2f);
+        device.mOffsetActive = true;
+        device.mOffset = glm::vec3(DeviceOffset, 0.0f);
+        level.Box(sonar, "sensor", true, SensorSize / SonarSize, SensorOffset / SonarSize);
+        Sonar& logic = level.Add<Sonar>(sonar);
+        logic.mMovementDistance = SonarRunDistance;
+        logic.mMovementSpeed = SonarRunSpeed;
+        GameObject* aura = level.Object(sonar, "SonarAura", DeckHandPlace, {2.0f, 2.0f});
+        level.Sprite(aura, "Assets/Sprites/Ship/SonarAura.png", "Ship", 2.15f, Color(1.0f, 0.3f, 0.25f, 0.0f));
+        GameObject* figure = level.Object(sonar, "Sprite", DeckHandPlace, {DeckHandSize, DeckHandSize});
+        level.UseTexture("Assets/Sprites/Ship/SonarFigure.png", "Assets/Sprites/Ship/meta_SonarFigure.json");
+        level.SpriteRect(figure, "sonar_run_0", "Ship", 2.1f);
+        level.UseAnimation("a_sonar_run");
+        SpriteAnimation& run = level.Add<SpriteAnimation>(figure);
+        run.mAnimationName = "a_sonar_run";
+        run.mbAnimPingPong = false;
+        run.mbAnimPlaying = false;
+        RigidBody& body = level.Add<RigidBody>(figure);
+        body.mHasGrav = true;
+        body.mGravity = glm::vec3(0.0f, DeckHandGravity, 0.0f);
+        body.mDrag = 1.0f;
+        level.UseSound("sonar");
+    }
+
+    // Faint streaks of wind running back along the ship; the dash speeds them up.
+    void AddWind(LevelDraft& level, GameObject* ship)
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            GameObject* object = level.Object(ship, "WindParticle" + std::to_string(i + 1), WindPlaces[i]);
+            ParticleSystem& wind = level.Add<ParticleSystem>(object);
+            wind.mActive = true;
+            wind.mRenderLayer = "Ship";
+            wind.mZ = 0.2f;
+            wind.mTextureName = "Assets\\Sprites\\WhiteRect.png";
+            wind.mAmountOfParticles = 30;
+            wind.mPeriodRange = {0.5f, 0.9f};
+            wind.mLifeTimeRange = {1.2f, 1.6f};
+            wind.mAngleRange = {3.12f, 3.16f};
+            wind.mInitSpeedRange = {2.5f, 3.5f};
+            wind.mFinalSpeedRange = {2.0f, 2.5f};
+            wind.mInitScaleRange[0] = wind.mInitScaleRange[1] = glm::vec2(1.2f, 0.04f);
+            wind.mFinalScaleRange[0] = wind.mFinalScaleRange[1] = glm::vec2(2.0f, 0.03f);
+            wind.mInitColorRange[0] = wind.mInitColorRange[1] = Color(1.0f, 1.0f, 1.0f, 0.35f);
+            wind.mFinalColorRange[0] = wind.mFinalColorRange[1] = Color(1.0f, 1.0f, 1.0f, 0.0f);
+        }
+    }
+
+    // Splinters that spray from the hull when a rock hits it (one set per hit).
+    void AddBrokenWood(LevelDraft& level, GameObject* ship)
+    {
+        GameObject* wood = level.Object(ship, "BrokenWood");
+        level.Add<WoodParticles>(wood).mWoodTime = SplinterTime;
+        for (int k = 0; k < 3; ++k)
+        {
+            const std::string set = "BrokenWood" + std::to_string(k + 1);
+            GameObject* group = level.Object(wood, set, SplinterSets[k]);
+            for (int j = 0; j < 5; ++j)
+            {
+                GameObject* object = level.Object(group, set + std::to_string(j + 1), {0.8f * (j - 2), 0.0f});
+                ParticleSystem& splinters = level.Particles(object, "Assets/Sprites/Particles/Splinter.png", "Ship", false);
+                splinters.mZ = 0.5f;
+                splinters.mAmountOfParticles = 12;
+                splinters.mPeriodRange = {0.02f, 0.05f};
+                splinters.mLifeTimeRange = {0.5f, 0.9f};
+                splinters.mAngleRange = {0.4f, 2.7f};
+                splinters.mInitSpeedRange = {3.0f, 6.0f};
+                splinters.mFinalSpeedRange = {0.5f, 1.0f};
+                splinters.mInitScaleRange[0] = splinters.mInitScaleRange[1] = glm::vec2(0.35f);
+                splinters.mFinalScaleRange[0] = splinters.mFinalScaleRange[1] = glm::vec2(0.2f);
+                splinters.mKeepAspectRatio = true;
+                splinters.mInitColorRange[0] = splinters.mInitColorRange[1] = Color(0.75f, 0.55f, 0.35f, 1.0f);
+                splinters.mFinalColorRange[0] = splinters.mFinalColorRange[1] = Color(0.6f, 0.42f, 0.25f, 0.0f);
+            }
+        }
+    }
+
+    void AddShadow(LevelDraft& level, GameObject* player)
+    {
+        GameObject* shadow = level.Object(player, "Shadow", {0.0f, -0.44f}, ShadowSize);
+        level.Sprite(shadow, "Assets/Sprites/Dezira/Shadow.png", "Characters", 1.2f, Color(1.0f, 1.0f, 1.0f, ShadowAlpha));
+        level.Add<Shadow>(player);
+    }
+
     void AddDezira(LevelDraft& level)
     {
         const glm::vec2 start{ShipPosition.x - 3.0f, ShipPosition.y + 3.0f};
@@ -164,6 +283,7 @@ namespace
         body.mGravity = glm::vec3(0.0f, Gravity, 0.0f);
         body.mDrag = 0.99f;
         level.Box(player, "player", false, DeziraCollider, DeziraColliderOffset);
+        AddShadow(level, player);
 
         PlayerMovement& movement = level.Add<PlayerMovement>(player);
         movement.mMoveNormalSpeed = RunSpeed;
@@ -203,6 +323,9 @@ GameObject* AddShipRig(LevelDraft& level)
     AddHull(level, ship);
     AddPlumes(level, ship);
     AddStations(level, ship);
+    AddSonar(level, ship);
+    AddWind(level, ship);
+    AddBrokenWood(level, ship);
     AddShipWaypoints(level, ship);
     AddDezira(level);
     GameObject* spawner = level.Object(nullptr, "Spawner");
