@@ -112,28 +112,52 @@ namespace
         return solid;
     }
 
+    // How one of the ship's emitters sprays: its ranges and looks, one record per kind.
+    struct Spray
+    {
+        int amount;
+        glm::vec2 period, life, angle, initSpeed, finalSpeed;
+        glm::vec2 initScale, finalScale;
+        Color start, end;
+        bool keepAspect = true;
+    };
+
+    ParticleSystem& Apply(ParticleSystem& particles, const Spray& spray)
+    {
+        particles.mAmountOfParticles = spray.amount;
+        particles.mPeriodRange = spray.period;
+        particles.mLifeTimeRange = spray.life;
+        particles.mAngleRange = spray.angle;
+        particles.mInitSpeedRange = spray.initSpeed;
+        particles.mFinalSpeedRange = spray.finalSpeed;
+        particles.mInitScaleRange[0] = particles.mInitScaleRange[1] = spray.initScale;
+        particles.mFinalScaleRange[0] = particles.mFinalScaleRange[1] = spray.finalScale;
+        particles.mKeepAspectRatio = spray.keepAspect;
+        particles.mInitColorRange[0] = particles.mInitColorRange[1] = spray.start;
+        particles.mFinalColorRange[0] = particles.mFinalColorRange[1] = spray.end;
+        return particles;
+    }
+
+    // An emitter of a plain built-in image on the ship's layer.
+    ParticleSystem& ShipEmitter(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 at,
+                                const char* image, float z, bool emitting, const Spray& spray)
+    {
+        ParticleSystem& particles = level.Add<ParticleSystem>(level.Object(parent, name, at));
+        particles.mActive = emitting;
+        particles.mRenderLayer = "Ship";
+        particles.mZ = z;
+        particles.mTextureName = image;
+        return Apply(particles, spray);
+    }
+
     // A soft plume rising from a point of the ship: the funnel's smoke, the fire and the
     // smoke of a damaged hull (switched on by the damage look).
     void Plume(LevelDraft& level, GameObject* ship, const std::string& name, glm::vec2 at, const Color& start,
                const Color& end, bool emitting, float size)
     {
-        GameObject* object = level.Object(ship, name, at);
-        ParticleSystem& plume = level.Add<ParticleSystem>(object);
-        plume.mActive = emitting;
-        plume.mRenderLayer = "Ship";
-        plume.mZ = 7.6f;
-        plume.mTextureName = "Assets\\Sprites\\WhiteCircle.png";
-        plume.mAmountOfParticles = 40;
-        plume.mPeriodRange = {0.08f, 0.14f};
-        plume.mLifeTimeRange = {1.4f, 2.2f};
-        plume.mAngleRange = {1.35f, 1.85f};
-        plume.mInitSpeedRange = {1.2f, 2.0f};
-        plume.mFinalSpeedRange = {0.3f, 0.6f};
-        plume.mInitScaleRange[0] = plume.mInitScaleRange[1] = glm::vec2(0.5f * size);
-        plume.mFinalScaleRange[0] = plume.mFinalScaleRange[1] = glm::vec2(1.8f * size);
-        plume.mKeepAspectRatio = true;
-        plume.mInitColorRange[0] = plume.mInitColorRange[1] = start;
-        plume.mFinalColorRange[0] = plume.mFinalColorRange[1] = end;
+        const Spray plume{40, {0.08f, 0.14f}, {1.4f, 2.2f}, {1.35f, 1.85f}, {1.2f, 2.0f}, {0.3f, 0.6f},
+                          glm::vec2(0.5f * size), glm::vec2(1.8f * size), start, end};
+        ShipEmitter(level, ship, name, at, "Assets\\Sprites\\WhiteCircle.png", 7.6f, emitting, plume);
     }
 
     void AddPlumes(LevelDraft& level, GameObject* ship)
@@ -197,26 +221,17 @@ namespace
     // Faint streaks of wind running back along the ship; the dash speeds them up.
     void AddWind(LevelDraft& level, GameObject* ship)
     {
+        const Spray wind{30, {0.5f, 0.9f}, {1.2f, 1.6f}, {3.12f, 3.16f}, {2.5f, 3.5f}, {2.0f, 2.5f},
+                         {1.2f, 0.04f}, {2.0f, 0.03f}, Color(1.0f, 1.0f, 1.0f, 0.35f), Color(1.0f, 1.0f, 1.0f, 0.0f),
+                         false};
         for (int i = 0; i < 2; ++i)
-        {
-            GameObject* object = level.Object(ship, "WindParticle" + std::to_string(i + 1), WindPlaces[i]);
-            ParticleSystem& wind = level.Add<ParticleSystem>(object);
-            wind.mActive = true;
-            wind.mRenderLayer = "Ship";
-            wind.mZ = 0.2f;
-            wind.mTextureName = "Assets\\Sprites\\WhiteRect.png";
-            wind.mAmountOfParticles = 30;
-            wind.mPeriodRange = {0.5f, 0.9f};
-            wind.mLifeTimeRange = {1.2f, 1.6f};
-            wind.mAngleRange = {3.12f, 3.16f};
-            wind.mInitSpeedRange = {2.5f, 3.5f};
-            wind.mFinalSpeedRange = {2.0f, 2.5f};
-            wind.mInitScaleRange[0] = wind.mInitScaleRange[1] = glm::vec2(1.2f, 0.04f);
-            wind.mFinalScaleRange[0] = wind.mFinalScaleRange[1] = glm::vec2(2.0f, 0.03f);
-            wind.mInitColorRange[0] = wind.mInitColorRange[1] = Color(1.0f, 1.0f, 1.0f, 0.35f);
-            wind.mFinalColorRange[0] = wind.mFinalColorRange[1] = Color(1.0f, 1.0f, 1.0f, 0.0f);
-        }
+            ShipEmitter(level, ship, "WindParticle" + std::to_string(i + 1), WindPlaces[i],
+                        "Assets\\Sprites\\WhiteRect.png", 0.2f, true, wind);
     }
+
+    const Spray Splinters{12, {0.02f, 0.05f}, {0.5f, 0.9f}, {0.4f, 2.7f}, {3.0f, 6.0f}, {0.5f, 1.0f},
+                          glm::vec2(0.35f), glm::vec2(0.2f), Color(0.75f, 0.55f, 0.35f, 1.0f),
+                          Color(0.6f, 0.42f, 0.25f, 0.0f)};
 
     // Splinters that spray from the hull when a rock hits it (one set per hit).
     void AddBrokenWood(LevelDraft& level, GameObject* ship)
@@ -232,17 +247,7 @@ namespace
                 GameObject* object = level.Object(group, set + std::to_string(j + 1), {0.8f * (j - 2), 0.0f});
                 ParticleSystem& splinters = level.Particles(object, "Assets/Sprites/Particles/Splinter.png", "Ship", false);
                 splinters.mZ = 0.5f;
-                splinters.mAmountOfParticles = 12;
-                splinters.mPeriodRange = {0.02f, 0.05f};
-                splinters.mLifeTimeRange = {0.5f, 0.9f};
-                splinters.mAngleRange = {0.4f, 2.7f};
-                splinters.mInitSpeedRange = {3.0f, 6.0f};
-                splinters.mFinalSpeedRange = {0.5f, 1.0f};
-                splinters.mInitScaleRange[0] = splinters.mInitScaleRange[1] = glm::vec2(0.35f);
-                splinters.mFinalScaleRange[0] = splinters.mFinalScaleRange[1] = glm::vec2(0.2f);
-                splinters.mKeepAspectRatio = true;
-                splinters.mInitColorRange[0] = splinters.mInitColorRange[1] = Color(0.75f, 0.55f, 0.35f, 1.0f);
-                splinters.mFinalColorRange[0] = splinters.mFinalColorRange[1] = Color(0.6f, 0.42f, 0.25f, 0.0f);
+                Apply(splinters, Splinters);
             }
         }
     }
