@@ -1,5 +1,7 @@
 // Figures for the object model at level scale: loading a level file (every stored id is
-// checked against the live tree), one frame's tree walks, saving and clearing.
+// checked against the live tree), one frame's tree walks, saving and clearing. Times are
+// this thread's processor time, the best of a few rounds, so that other work on the
+// machine decides as little as it can.
 #include "core/EngineGlobals.h"
 #include "core/Log.h"
 #include "core/Manager.h"
@@ -7,16 +9,26 @@
 #include "data/Factory.h"
 #include "data/JsonFile.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
 namespace
 {
-    double Milliseconds(const std::chrono::steady_clock::time_point& since)
+    constexpr int kRounds = 3;
+
+    double ThreadMs()
     {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
+    double Milliseconds(double since)
+    {
+        return ThreadMs() - since;
     }
 
     // A level of groups of ten objects under World, each with a transform.
@@ -38,40 +50,51 @@ namespace
     struct Figures
     {
         double parse, load, refresh, transforms, updates, save, clear;
+
+        void KeepBest(const Figures& other)
+        {
+            parse = std::min(parse, other.parse);
+            load = std::min(load, other.load);
+            refresh = std::min(refresh, other.refresh);
+            transforms = std::min(transforms, other.transforms);
+            updates = std::min(updates, other.updates);
+            save = std::min(save, other.save);
+            clear = std::min(clear, other.clear);
+        }
     };
 
     Figures Measure(const std::string& path, int objects)
     {
         WriteLevel(path, objects);
         Figures f{};
-        auto start = std::chrono::steady_clock::now();
+        auto start = ThreadMs();
         Json::Value parsed;
         JsonFile::Load(path, parsed, "Bench", "main");
         f.parse = Milliseconds(start);
 
-        start = std::chrono::steady_clock::now();
+        start = ThreadMs();
         Factory::LoadObjects(path.c_str());
         f.load = Milliseconds(start);
 
         constexpr int kFrames = 20;
         for (int frame = 0; frame < kFrames; ++frame)
         {
-            start = std::chrono::steady_clock::now();
+            start = ThreadMs();
             Manager::Refresh();
             f.refresh += Milliseconds(start) / kFrames;
-            start = std::chrono::steady_clock::now();
+            start = ThreadMs();
             Manager::UpdateWorldTransforms();
             f.transforms += Milliseconds(start) / kFrames;
-            start = std::chrono::steady_clock::now();
+            start = ThreadMs();
             Manager::UpdateObjects();
             f.updates += Milliseconds(start) / kFrames;
         }
 
-        start = std::chrono::steady_clock::now();
+        start = ThreadMs();
         Factory::SaveObjects(path.c_str());
         f.save = Milliseconds(start);
 
-        start = std::chrono::steady_clock::now();
+        start = ThreadMs();
         Manager::ClearWorld();
         f.clear = Milliseconds(start);
         NextObjectId = 0;
@@ -83,15 +106,17 @@ int main()
 {
     const std::string path = (std::filesystem::temp_directory_path() / "dorvel_bench_level.json").string();
     std::printf("object tree in groups of ten under World; the frame walks are Refresh, the world transforms\n"
-                "and the updates of one frame (mean of 20). Goal: clearing, walking and saving grow linearly,\n"
-                "so each figure's growth stays near the growth in objects (x5, then x4)\n");
+                "and the updates of one frame (mean of 20); best of %d rounds of thread time. Goal: clearing, walking and saving grow linearly,\n"
+                "so each figure's growth stays near the growth in objects (x5, then x4)\n", kRounds);
     std::printf("%8s %9s %9s %9s %9s %9s %9s %9s %9s\n", "objects", "parse ms", "load ms", "refresh", "transforms",
                 "updates", "walks ms", "save ms", "clear ms");
     Figures previous{};
     int previousCount = 0;
     for (int objects : {1000, 5000, 20000})
     {
-        const Figures f = Measure(path, objects);
+        Figures f = Measure(path, objects);
+        for (int round = 1; round < kRounds; ++round)
+            f.KeepBest(Measure(path, objects));
         const double walks = f.refresh + f.transforms + f.updates;
         std::printf("%8d %9.2f %9.2f %9.3f %9.3f %9.3f %9.3f %9.2f %9.2f\n", objects, f.parse, f.load, f.refresh,
                     f.transforms, f.updates, walks, f.save, f.clear);

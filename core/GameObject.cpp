@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <unordered_set>
 
 // The live children of a tree, taken before a copy is made, so that a copy placed inside
@@ -50,6 +51,47 @@ namespace
 
     std::uint64_t deletions = 0;
 
+    // While records are read with their ids, each read id is checked against the objects
+    // that hold it. A walk of the tree per id would make a level's load grow with the square
+    // of its size, so the holders are listed by id once per reading and the list is kept up
+    // to date with the objects made and the ids given meanwhile. Entries may go stale (an
+    // object deleted, an id replaced): every holder found is checked as it stands now.
+    struct ReadIdIndex
+    {
+        int depth = 0;
+        bool built = false;
+        std::unordered_map<std::uint32_t, std::vector<GameObject*>> holders;
+        std::vector<GameObject*> made;   // made since the last look-up
+    };
+
+    ReadIdIndex& ReadIds()
+    {
+        static ReadIdIndex index;
+        return index;
+    }
+
+    // Whether the object is in the live tree of root or of World: it and every object above
+    // it alive, each listed by its parent.
+    bool InLiveTree(const GameObject* object, const GameObject* root)
+    {
+        const GameObject* top = object;
+        for (;;)
+        {
+            if (!top->mAlive)
+                return false;
+            const GameObject* parent = top->mParent;
+            if (parent == nullptr)
+                break;
+            if (!GameObject::IsLive(parent))
+                return false;
+            const std::vector<GameObject*>& siblings = parent->mChildList;
+            if (std::find(siblings.begin(), siblings.end(), top) == siblings.end())
+                return false;
+            top = parent;
+        }
+        return top == root || top == World;
+    }
+
     // Every archetype's instance list, not only the one the object names now: a name
     // changed behind the registry's back must not leave a deleted object listed.
     void LeaveArchetypes(GameObject* object)
@@ -65,6 +107,23 @@ namespace
 GameObject::GameObject(const std::string& name, GameObject* parent) : mName(name), mParent(parent)
 {
     LiveObjects().insert(this);
+    if (ReadIds().built)
+        ReadIds().made.push_back(this);
+}
+
+GameObject::IdReadScope::IdReadScope()
+{
+    ++ReadIds().depth;
+}
+
+GameObject::IdReadScope::~IdReadScope()
+{
+    ReadIdIndex& index = ReadIds();
+    if (--index.depth > 0)
+        return;
+    index.built = false;
+    index.holders.clear();
+    index.made.clear();
 }
 
 GameObject* CreateGameObject(const std::string& name, GameObject* parent)
@@ -106,13 +165,28 @@ std::vector<GameObject*> GameObject::DetachedFrom(const GameObject* root)
     if (root == nullptr)
         return detached;
     const std::unordered_set<GameObject*>& live = LiveObjects();
-    // Every object some list holds is marked once: looking each object up in its parent's
-    // list would cost the square of a long list's length. Listed pointers are followed only
-    // once the live set knows them.
+    // The objects the root's lists reach are deleted with its tree, whatever else holds
+    // them: they are marked by a walk of those lists and passed over below, which spares
+    // the live-set look-ups of nearly every object of a level.
     static std::uint64_t lastMark = 0;
+    const std::uint64_t reached = ++lastMark;
+    static std::vector<GameObject*> stack;   // main thread only
+    stack.assign(root->mChildList.begin(), root->mChildList.end());
+    while (!stack.empty())
+    {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        object->mListedMark = reached;
+        stack.insert(stack.end(), object->mChildList.begin(), object->mChildList.end());
+    }
+    // Every other object some list holds is marked once: looking each object up in its
+    // parent's list would cost the square of a long list's length. Listed pointers are
+    // followed only once the live set knows them.
     const std::uint64_t mark = ++lastMark;
     for (const GameObject* object : live)
     {
+        if (object->mListedMark == reached)
+            continue;
         for (GameObject* child : object->mChildList)
         {
             if (live.count(child) != 0)
@@ -121,6 +195,8 @@ std::vector<GameObject*> GameObject::DetachedFrom(const GameObject* root)
     }
     for (GameObject* object : live)
     {
+        if (object->mListedMark == reached)
+            continue;
         GameObject* parent = object->mParent;
         if (parent == nullptr)
             continue;
@@ -474,7 +550,7 @@ void GameObject::ComponentsToJson(Json::Value& componentMap) const
         entry.second->ToJson(componentMap);
 }
 
-void GameObject::ReadChildren(const Json::Value& children, bool readIds)
+void GameObject::ReadChildren(const Json::Value& children, bool readIds, bool ownCopy)
 {
     if (children.isNull())
         return;
@@ -491,19 +567,29 @@ void GameObject::ReadChildren(const Json::Value& children, bool readIds)
             Log::Error("GameObject", "FromJson", "a child of " + mName + " is not an object record, skipped");
             continue;
         }
-        AddChild(ReadName(element))->FromJson(element, readIds);
+        GameObject* child = AddChild(ReadName(element));
+        if (ownCopy)
+            child->ReadRecord(element, readIds);
+        else
+            child->FromJson(element, readIds);
     }
 }
 
 void GameObject::FromJson(Json::Value record, bool readIds)
+{
+    ReadRecord(record, readIds);
+}
+
+void GameObject::ReadRecord(const Json::Value& record, bool readIds)
 {
     if (!record.isObject() && !record.isNull())
     {
         Log::Error("GameObject", "FromJson", "the record of " + mName + " is not an object, skipped");
         return;
     }
+    const IdReadScope reading;
     mReadingRecord = true;
-    ReadChildren(JsonMember(record, "mChildList"), readIds);
+    ReadChildren(JsonMember(record, "mChildList"), readIds, true);
     if (readIds)
         JsonRead(mId, JsonMember(record, "mId"));
     mTag.FromJson(JsonMember(record, "mTag"));
@@ -532,34 +618,39 @@ void GameObject::AssignReadId(bool readIds)
         NextObjectId = mId + 1;
     if (mId == 0)
         mId = NextObjectId++;
+    if (ReadIds().built)
+        ReadIds().holders[mId].push_back(this);
 }
 
 bool GameObject::IdInUse(uint32_t id) const
 {
+    ReadIdIndex& index = ReadIds();
+    if (!index.built)
+    {
+        index.built = true;
+        index.made.clear();
+        for (GameObject* object : LiveObjects())
+            index.holders[object->mId].push_back(object);
+    }
+    for (GameObject* object : index.made)
+        index.holders[object->mId].push_back(object);
+    index.made.clear();
+    const auto found = index.holders.find(id);
+    if (found == index.holders.end())
+        return false;
     const GameObject* root = this;
     while (root->mParent != nullptr)
         root = root->mParent;
-    auto usedIn = [&](const GameObject* tree) {
-        if (tree == nullptr)
-            return false;
-        std::vector<const GameObject*> stack{tree};
-        while (!stack.empty())
-        {
-            const GameObject* object = stack.back();
-            stack.pop_back();
-            // A killed object and its subtree give their ids up: the editor's redo brings
-            // an object back under its old id before the next refresh deletes the old one.
-            if (!object->mAlive)
-                continue;
-            // Objects whose records are still being read hold provisional ids.
-            if (object != this && object->mId == id && !object->mReadingRecord)
-                return true;
-            for (const GameObject* child : object->mChildList)
-                stack.push_back(child);
-        }
-        return false;
-    };
-    return usedIn(root) || (World != root && usedIn(World));
+    for (const GameObject* holder : found->second)
+    {
+        // A killed object and its subtree give their ids up: the editor's redo brings an
+        // object back under its old id before the next refresh deletes the old one. Objects
+        // whose records are still being read hold provisional ids.
+        if (holder != this && IsLive(holder) && holder->mId == id && !holder->mReadingRecord &&
+            InLiveTree(holder, root))
+            return true;
+    }
+    return false;
 }
 
 bool GameObject::JoinArchetype()
@@ -639,7 +730,7 @@ void GameObject::ApplyArchetypeJson(const Json::Value& json)
         return;
     }
     DestroyChildren();
-    ReadChildren(JsonMember(json, "mChildList"), true);
+    ReadChildren(JsonMember(json, "mChildList"), true, false);
     mTag.ClearTags();
     mTag.FromJson(JsonMember(json, "mTag"));
 

@@ -143,6 +143,19 @@ public:
         }
     }
 
+    // While one lives, ids read from records are checked against an index of the objects
+    // that exist instead of a walk of the tree per id. FromJson opens one itself; a caller
+    // reading many records in a row (a level's load) keeps one open around them all. Ids
+    // written into mId by hand while it lives are not seen.
+    class IdReadScope
+    {
+    public:
+        IdReadScope();
+        ~IdReadScope();
+        IdReadScope(const IdReadScope&) = delete;
+        IdReadScope& operator=(const IdReadScope&) = delete;
+    };
+
     // Editor panels. They need the editor's state and the GUI library, so the editor area
     // defines them in its own files; nothing else calls them.
 
@@ -182,7 +195,12 @@ private:
     bool CanAdopt(const GameObject* object, const char* function) const;
     void RemoveFromParentList();
     void InsertAfter(GameObject* object, GameObject* sibling);
-    void ReadChildren(const Json::Value& children, bool readIds);
+    // FromJson's work on a record that nothing changes while it is read: the record
+    // FromJson copied, whose children are then read in place rather than copied again.
+    void ReadRecord(const Json::Value& record, bool readIds);
+    // With ownCopy the children's records belong to a copy of this reading's own; otherwise
+    // each child reads a copy of its record, as the source may change under the reading.
+    void ReadChildren(const Json::Value& children, bool readIds, bool ownCopy);
     void AssignReadId(bool readIds);
     bool IdInUse(uint32_t id) const;
     // Joins the instance list of the archetype the object names; true when that is the

@@ -238,10 +238,51 @@ namespace
         std::vector<GameObject*> mTreeAtFirstMove;
     };
 
-    void UpdateWorldTransformOf(GameObject& object)
+    // The object's transform, found by its record alone: a component stored under that
+    // record is a Transform2D.
+    Transform2D* TransformOf(const GameObject& object)
     {
-        if (Transform2D* transform = object.GetComponent<Transform2D>())
-            transform->UpdateWorldTransform();
+        const auto found = object.mComponentMap.find(&Transform2D::StaticTypeRecord());
+        return found == object.mComponentMap.end() ? nullptr : static_cast<Transform2D*>(found->second);
+    }
+
+    // The world transforms of a tree, parents before children in WalkFromRoot's order. Each
+    // child is composed with the parent transform and turn its parent left on the stack, so
+    // that neither is looked up or computed again per child (most children share a parent).
+    // A child whose mParent is not the object listing it finds its parent itself.
+    void UpdateWorldTransformsFrom(GameObject* root)
+    {
+        struct Pending
+        {
+            GameObject* object;
+            const Transform2D* parent;
+            TransformData::Turn turn;
+            bool ownParent;
+        };
+        static std::vector<Pending> stack;   // kept between frames (main thread only)
+        stack.assign(1, Pending{root, nullptr, {}, true});
+        while (!stack.empty())
+        {
+            const Pending next = stack.back();
+            stack.pop_back();
+            Transform2D* transform = TransformOf(*next.object);
+            if (transform != nullptr)
+            {
+                if (next.ownParent)
+                    transform->UpdateWorldTransform();
+                else if (next.parent != nullptr)
+                    transform->mWorldTransform =
+                        TransformData::Compose(next.parent->mWorldTransform, next.turn, transform->mLocalTransform);
+                else
+                    transform->mWorldTransform = transform->mLocalTransform;
+            }
+            if (next.object->mChildList.empty())
+                continue;
+            const TransformData::Turn turn = transform != nullptr ? transform->mWorldTransform.GetTurn()
+                                                                  : TransformData::Turn{};
+            for (GameObject* child : next.object->mChildList)
+                stack.push_back(Pending{child, transform, turn, child->mParent != next.object});
+        }
     }
 }
 
@@ -329,7 +370,7 @@ namespace Manager
             Log::Error("Manager", "UpdateWorldTransforms", "World is nullptr!");
             return;
         }
-        WalkFromRoot(World, UpdateWorldTransformOf);
+        UpdateWorldTransformsFrom(World);
     }
 
     void UnregisterTag(const std::string& tag, GameObject* object)

@@ -66,10 +66,20 @@ glm::mat4 TransformData::GetInverseMatrix() const
     return glm::translate(inverse, -mPosition);
 }
 
+TransformData::Turn TransformData::GetTurn() const
+{
+    return Turn{std::cos(mOrientation), std::sin(mOrientation)};
+}
+
 TransformData TransformData::Compose(const TransformData& parent, const TransformData& local)
 {
-    const float c = std::cos(parent.mOrientation);
-    const float s = std::sin(parent.mOrientation);
+    return Compose(parent, parent.GetTurn(), local);
+}
+
+TransformData TransformData::Compose(const TransformData& parent, const Turn& parentTurn, const TransformData& local)
+{
+    const float c = parentTurn.cosine;
+    const float s = parentTurn.sine;
     const float offsetX = local.mPosition.x * parent.mScale.x;
     const float offsetY = local.mPosition.y * parent.mScale.y;
 

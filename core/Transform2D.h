@@ -23,8 +23,16 @@ struct TransformData
     glm::mat4 GetModelMatrix(bool flipX = false, bool flipY = false) const;
     // scale(1/sx, 1/sy, 0) * rotateZ(-orientation) * translate(-position); 1/0 reads as 0.
     glm::mat4 GetInverseMatrix() const;
+    // The cosine and sine of the orientation: computed once, they serve every child.
+    struct Turn
+    {
+        float cosine = 1.0f, sine = 0.0f;
+    };
+    Turn GetTurn() const;
     // The world transform of a child with the local transform under the parent's world one.
     static TransformData Compose(const TransformData& parent, const TransformData& local);
+    // The same with the parent's turn computed already.
+    static TransformData Compose(const TransformData& parent, const Turn& parentTurn, const TransformData& local);
 };
 
 class Transform2D : public Component

@@ -99,6 +99,7 @@ namespace Factory
             Log::Error(kSource, "LoadObjects", std::string("\"mChildList\" of ") + path + " is not an array");
             return;
         }
+        const GameObject::IdReadScope reading;
         for (Json::ArrayIndex i = 0; i < children.size(); ++i)
         {
             const Json::Value& entry = children[i];
