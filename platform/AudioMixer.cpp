@@ -9,6 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define DORVEL_MIX_AVX2 1
+#endif
 
 namespace
 {
@@ -29,6 +33,56 @@ namespace
     // is one integer addition, and the frame and fraction are its two halves.
     constexpr double FixedOne = 4294967296.0;
 
+    // How far ahead of the frame being mixed the clip is asked for from memory.
+    constexpr int PrefetchBytes = 2048;
+
+#if defined(DORVEL_MIX_AVX2)
+    // Four stereo frames at a time where the processor has AVX2, which a full pool of pitched
+    // voices needs to stay a small part of a core. The same operations in the same order as
+    // the narrower loops, so the output is the same to the bit. Returns the frames done.
+    __attribute__((target("avx2"))) int MixFourAtATime(const float* samples, uint64_t& fixed, uint64_t step,
+                                                       float gain, float* target, int count)
+    {
+        const __m256 gains = _mm256_set1_ps(gain);
+        // The low 32 bits of the four positions: the fractions, stepped without carries.
+        const uint32_t stepLow = static_cast<uint32_t>(step);
+        __m128i fractions = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(fixed))),
+                                          _mm_mullo_epi32(_mm_set1_epi32(static_cast<int32_t>(stepLow)),
+                                                          _mm_set_epi32(3, 2, 1, 0)));
+        const __m128i fourSteps = _mm_set1_epi32(static_cast<int32_t>(4u * stepLow));
+        const __m256i pairs = _mm256_set_epi32(3, 3, 2, 2, 1, 1, 0, 0);
+        const __m128 scale = _mm_set1_ps(1.0f / 16777216.0f);
+        int done = 0;
+        for (; done + 4 <= count; done += 4)
+        {
+            const uint64_t p1 = fixed + step, p2 = p1 + step, p3 = p2 + step;
+            // Every voice streams its own clip: the frames a few lines on are asked for now.
+            _mm_prefetch(reinterpret_cast<const char*>(samples + 2 * (fixed >> 32)) + PrefetchBytes, _MM_HINT_T0);
+            // Each frame with the one after it, frames 0 and 2 in one register, 1 and 3 in the other.
+            const __m256 even = _mm256_set_m128(_mm_loadu_ps(samples + 2 * (p2 >> 32)),
+                                                _mm_loadu_ps(samples + 2 * (fixed >> 32)));
+            const __m256 odd = _mm256_set_m128(_mm_loadu_ps(samples + 2 * (p3 >> 32)),
+                                               _mm_loadu_ps(samples + 2 * (p1 >> 32)));
+            const __m256 from = _mm256_shuffle_ps(even, odd, _MM_SHUFFLE(1, 0, 1, 0));
+            const __m256 to = _mm256_shuffle_ps(even, odd, _MM_SHUFFLE(3, 2, 3, 2));
+            const __m128 four = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(fractions, 8)), scale);
+            const __m256 each = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(four), pairs);
+            const __m256 value = _mm256_add_ps(from, _mm256_mul_ps(_mm256_sub_ps(to, from), each));
+            float* out = target + 2 * done;
+            _mm256_storeu_ps(out, _mm256_add_ps(_mm256_loadu_ps(out), _mm256_mul_ps(gains, value)));
+            fractions = _mm_add_epi32(fractions, fourSteps);
+            fixed = p3 + step;
+        }
+        return done;
+    }
+
+    bool HasAvx2()
+    {
+        static const bool has = __builtin_cpu_supports("avx2");
+        return has;
+    }
+#endif
+
     // Adds count interpolated frames of the clip, from position on at the given rate, times
     // the gain into target; every frame read must have a next one. Returns the position after.
     double MixInterpolated(const float* samples, double position, double rate, float gain, float* target, int count)
@@ -40,6 +94,10 @@ namespace
             return static_cast<float>(static_cast<int32_t>((at & 0xffffffffu) >> 8)) * (1.0f / 16777216.0f);
         };
         int done = 0;
+#if defined(DORVEL_MIX_AVX2)
+        if (count >= 4 && HasAvx2())
+            done = MixFourAtATime(samples, fixed, step, gain, target, count);
+#endif
 #if defined(__SSE2__)
         // Two stereo frames at a time: both frames' left and right samples and the ones after
         // them side by side, so that one instruction works on all four outputs.
