@@ -82,7 +82,7 @@ namespace
     constexpr float KamikazeAttackVelocity = 14.0f; // the charge
     constexpr float KamikazeReactionVelocity = 3.0f;
     constexpr float KamikazeReactionTime = 1.0f;
-    const glm::vec3 KamikazeFromShip(9.0f, 6.0f, 0.0f); // its hovering spot beside the ship
+    const glm::vec3 KamikazeFromShip(9.0f, 3.5f, 0.0f); // its hovering spot beside the ship
     constexpr float KamikazeCircle = 1.6f;         // radius of its idle circling
     constexpr float KamikazeCircleTime = 1.2f;     // seconds per half circle
 
@@ -97,7 +97,7 @@ namespace
     constexpr float ArcherDeceleratingVel = 2.0f;
     constexpr float ArcherReactionVelocity = 3.0f;
     constexpr float ArcherReactionTime = 1.5f;
-    const glm::vec3 ArcherFromShip(12.0f, 7.0f, 0.0f);
+    const glm::vec3 ArcherFromShip(12.0f, 2.5f, 0.0f);
     constexpr float ArcherSway = 1.2f;             // its idle drift up and down
     constexpr float ArcherSwayTime = 1.5f;
 
