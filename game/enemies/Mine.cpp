@@ -15,6 +15,7 @@
 #include "game/ship/CollisionPartner.h"
 #include "game/ship/DespawnLogic.h"
 #include "game/ship/FlameColScript.h"
+#include "game/ship/Sonar.h"
 #include "game/ship/StationInterface.h"
 #include "graphics/SpineAnimation.h"
 #include "graphics/SpriteComponent.h"
@@ -75,6 +76,8 @@ void Mine::OnAwake()
     mShipController = player ? player->GetComponent<StationInterface>() : nullptr;
     GameObject* camera = Manager::FindObject("Camera");
     mCameraShake = camera ? camera->GetComponent<CameraShake>() : nullptr;
+    GameObject* sonar = Manager::FindObject("Sonar");
+    mSonar = sonar ? sonar->GetComponent<Sonar>() : nullptr;
     mSpine = mOwnerObj->GetComponent<SpineAnimation>();
     // Mines do not bob in step.
     if (mSpine)
@@ -177,6 +180,9 @@ void Mine::Explode()
         if (CircleCollider* circle = blast->GetComponent<CircleCollider>())
             circle->mActive = true;
     }
+    // The danger it warned of is gone.
+    if (mSonar)
+        mSonar->mDetecting = false;
     if (mCameraShake)
         mCameraShake->AddShake(mShakeType, mShakeMagnitude, mShakeTime);
     SetNextState(Exploded);

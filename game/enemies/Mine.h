@@ -14,6 +14,7 @@
 class CameraShake;
 class CircleCollider;
 class RigidBody;
+class Sonar;
 class SpineAnimation;
 class StationInterface;
 class Voice;
@@ -66,5 +67,6 @@ private:
     SpineAnimation* mSpine = nullptr;
     StationInterface* mShipController = nullptr;
     CameraShake* mCameraShake = nullptr;
+    Sonar* mSonar = nullptr;
     Voice* mExplosionVoice = nullptr;
 };
