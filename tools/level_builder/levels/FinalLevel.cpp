@@ -1,78 +1,164 @@
-// The level "FinalLevel": home again at night; the ship sails into the harbour, the
-// market celebrates with confetti and chickens, and the credits roll.
+// The level "FinalLevel": home again at night. The steamer sails along the harbour into the
+// hangar under a fixed camera that then chases it; the screen goes black and opens inside the
+// hangar, where confetti flies and Dezira gets her legs back; she walks out through the
+// hangar door to the market, the chickens and the credits, and the game goes back to the hub.
 #include "LevelCatalog.h"
 #include "LevelDraft.h"
 #include "rigs/Rigs.h"
 
+#include "core/Manager.h"
+#include "core/Transform2D.h"
 #include "data/FilePath.h"
+#include "game/levels/ChickenAI.h"
+#include "game/levels/Confetti.h"
+#include "game/presentation/CameraForEndGame.h"
+#include "game/presentation/CameraShake.h"
+#include "game/presentation/PlayerEndGame.h"
+#include "game/presentation/ShipGoingForward.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/SpriteAnimation.h"
 #include "graphics/SpriteComponent.h"
-#include "graphics/TextComponent.h"
 #include "physics/RigidBody.h"
 
 namespace
 {
-    const char* const CreditLines[] = {
-        "Dorvelhaven", "", "A steam boat, a wrench and a sea serpent", "", "Made with our own engine and tools", "",
-        "Thank you for playing!",
+    // The quay runs along the water; everything on land stands on its planks.
+    const float Quay = SeaSurfaceY() + 0.2f;
+    const float Planks = Quay + 2.2f;
+
+    // The ship's run: from the left, past the camera's chase point, into the hangar.
+    constexpr float ShipStartX = -30.0f;
+    constexpr float ShipSpeed = 6.0f;
+    // Reached after the opening fade's four seconds.
+    constexpr float ChaseFromX = -5.0f;
+    constexpr float HangarFromX = 58.0f;
+
+    // The ship comes to rest about 65 (its fade takes 1.25 s at its speed), its stern at 53;
+    // Dezira steps ashore just behind it.
+    constexpr float HangarX = 62.0f;
+    constexpr float HangarDoorX = 48.0f;
+    constexpr float MarketX = 26.0f;
+    constexpr float MarketDoorX = 38.0f;
+    const glm::vec2 DeziraInHangar{51.0f, Planks + 1.3f};
+
+    // Camera shots: position, width (the camera's half height here) and travel time.
+    struct ShotValues
+    {
+        glm::vec2 at;
+        float zoom;
+        float time;
     };
+    const ShotValues Shots[CameraForEndGame::ShotCount] = {
+        {{ShipStartX + 4.0f, 3.5f}, 12.0f, 0.0f},   // intro: the ship at the harbour mouth
+        {{4.0f, 3.5f}, 12.0f, 2.0f},                 // chase: ahead of the ship
+        {{0.0f, Planks + 4.0f}, 7.0f, 1.5f},         // follow Dezira on the quay
+        {{57.0f, Planks + 4.0f}, 7.0f, 0.0f},        // inside the hangar
+        {{MarketX, Quay + 5.0f}, 8.0f, 3.0f},        // the market, where the credits roll
+    };
+
+    // The credits climb through the market view.
+    constexpr float CreditLineHeight = 0.8f;
+
+    void AddEndCamera(LevelDraft& level, GameObject* camera)
+    {
+        AddCinematicFrame(level, camera, false);
+        // The ship's scripts shake the camera; with no gameplay camera beside it, the shake
+        // leaves the director's placement alone.
+        level.Add<CameraShake>(camera);
+        CameraForEndGame& director = level.Add<CameraForEndGame>(camera);
+        for (int shot = 0; shot < CameraForEndGame::ShotCount; ++shot)
+        {
+            director.mShots[shot].mPos = glm::vec3(Shots[shot].at, 0.0f);
+            director.mShots[shot].mZoom = Shots[shot].zoom;
+            director.mShots[shot].mInterpolationTime = Shots[shot].time;
+        }
+    }
+
+    // The gameplay ship and Dezira, set sailing: the ship under "ShipMoving", which moves,
+    // and Dezira moving beside it at the same speed until the hangar.
+    void AddSailingShip(LevelDraft& level)
+    {
+        GameObject* ship = AddShipRig(level);
+        GameObject* moving = level.Object(nullptr, "ShipMoving", {ShipStartX, 0.0f});
+        const TransformData place = ship->GetComponent<Transform2D>()->mLocalTransform;
+        moving->AttachChild(ship);
+        ship->GetComponent<Transform2D>()->mLocalTransform = place;
+        ShipGoingForward& sailing = level.Add<ShipGoingForward>(moving);
+        sailing.mVelocity = ShipSpeed;
+        sailing.mStartCamera = ChaseFromX;
+        sailing.mChangeToHangar = HangarFromX;
+
+        GameObject* player = Manager::FindObject("Player", level.Root());
+        player->GetComponent<Transform2D>()->mLocalTransform.mPosition.x += ShipStartX;
+        ShipGoingForward& riding = level.Add<ShipGoingForward>(player);
+        riding.mVelocity = ShipSpeed;
+        riding.mPlayer = true;
+        level.Add<PlayerEndGame>(player).mPosOnHangar = glm::vec3(DeziraInHangar, 0.0f);
+    }
+
+    void AddHarbour(LevelDraft& level)
+    {
+        GameObject* harbour = level.Object(nullptr, "Harbour");
+        level.Picture(harbour, "MarketBack", "Assets/Sprites/Scenery/Market/MarketBack.png", {1024, 512},
+                      {MarketX, Quay + 6.1f}, 1.53f, "Landmarks", 3.0f);
+        level.Picture(harbour, "HangarBack", "Assets/Sprites/Scenery/Hangar/HangarBack.png", {1024, 512},
+                      {HangarX, Quay + 6.1f}, 1.53f, "Landmarks", 3.0f);
+        for (float x : {MarketX - 1.0f, MarketX + 26.0f})
+            level.Picture(harbour, "Dock", "Assets/Sprites/Scenery/Hub/Dock.png", {1024, 192}, {x, Quay}, 1.7f, "Landmarks", 1.0f);
+        GameObject* quay = level.Object(nullptr, "Quay", {(MarketX + HangarX) / 2.0f, Planks - 0.5f}, {70.0f, 1.0f});
+        level.Box(quay, "platform");
+        // The doorways she walks out through; each closes behind her.
+        for (const auto& [name, x] : {std::pair{"HangarEntrance", HangarDoorX}, std::pair{"MarketEntrance", MarketDoorX}})
+            level.Box(level.Object(nullptr, name, {x, Planks + 2.5f}, {1.0f, 5.0f}), "trigger", true);
+    }
+
+    void AddMarketLife(LevelDraft& level)
+    {
+        GameObject* chickens = level.Object(nullptr, "Chickens");
+        level.UseTexture("Assets/Sprites/Creatures/Chicken.png", FilePath("Assets/Sprites/Creatures/meta_Chicken.json").mFullPath);
+        level.UseAnimation("a_chicken_walk");
+        for (int i = 0; i < 4; ++i)
+        {
+            GameObject* chicken = level.Object(chickens, "Chicken" + std::to_string(i + 1), {MarketX - 6.0f + 2.9f * i, Planks + 0.6f},
+                                               {1.0f, 1.0f});
+            level.SpriteRect(chicken, "chicken_walk_0", "Characters", 1.2f).mFlip = i % 2 == 1;
+            level.Add<SpriteAnimation>(chicken).mAnimationName = "a_chicken_walk";
+            level.Add<RigidBody>(chicken);
+            // Idle until Dezira reaches the market; then they trot after her.
+            level.Add<ChickenAI>(chicken).mEndLevel = true;
+        }
+        const Color colours[] = {{0.9f, 0.25f, 0.2f}, {0.25f, 0.45f, 0.9f}, {0.3f, 0.8f, 0.35f}, {0.95f, 0.85f, 0.25f}};
+        const char* const names[] = {"red", "blue", "green", "yellow"};
+        for (int c = 1; c <= 2; ++c)
+        {
+            GameObject* confetti = level.Object(nullptr, "Confetti" + std::to_string(c), {HangarX - 12.0f + 8.0f * c, Quay + 9.0f});
+            for (int i = 0; i < 4; ++i)
+            {
+                GameObject* burst = level.Object(confetti, names[i]);
+                ParticleSystem& particles = level.Particles(burst, "Assets/Sprites/Particles/Confetti.png", "FrontTerm", false);
+                particles.mInitColorRange[0] = particles.mInitColorRange[1] = colours[i];
+            }
+            Confetti& thrower = level.Add<Confetti>(confetti);
+            thrower.mRandRed = {0.0f, 0.4f};
+            thrower.mRandGreen = {0.2f, 0.6f};
+            thrower.mRandBlue = {0.4f, 0.8f};
+            thrower.mRandYellow = {0.6f, 1.0f};
+        }
+    }
 }
 
 DORVEL_LEVEL(7, "FinalLevel")
 {
-    SeaLevelOptions options;
-    options.sky = SkyKind::Night;
-    options.music = "music_credits";
-    options.length = 40.0f;
-    options.fromX = -30.0f;
-    const SeaLevel sea = AddSeaLevel(level, options);
-    level.Object(nullptr, "ShipMoving");
-
-    const float ground = SeaSurfaceY() + 0.2f;
-    GameObject* harbour = level.Object(nullptr, "Harbour");
-    level.Picture(harbour, "MarketBack", "Assets/Sprites/Scenery/Market/MarketBack.png", {1024, 512}, {34.0f, ground + 6.1f},
-                  1.53f, "Landmarks", 3.0f);
-    level.Picture(harbour, "HangarBack", "Assets/Sprites/Scenery/Hangar/HangarBack.png", {1024, 512}, {58.0f, ground + 6.1f},
-                  1.53f, "Landmarks", 3.0f);
-    level.Picture(harbour, "Dock", "Assets/Sprites/Scenery/Hub/Dock.png", {1024, 192}, {40.0f, ground}, 1.7f, "Landmarks", 1.0f);
-    for (const char* name : {"HangarEntrance", "MarketEntrance"})
-    {
-        GameObject* entrance = level.Object(harbour, name, {name[0] == 'H' ? 58.0f : 34.0f, ground + 2.5f}, {3.0f, 5.0f});
-        level.Box(entrance, "trigger", true);
-    }
-
-    GameObject* chickens = level.Object(nullptr, "Chickens");
-    level.UseTexture("Assets/Sprites/Creatures/Chicken.png", FilePath("Assets/Sprites/Creatures/meta_Chicken.json").mFullPath);
-    level.UseAnimation("a_chicken_walk");
-    for (int i = 0; i < 4; ++i)
-    {
-        GameObject* chicken = level.Object(chickens, "Chicken" + std::to_string(i + 1), {30.0f + 2.9f * i, ground + 1.5f}, {1.0f, 1.0f});
-        level.SpriteRect(chicken, "chicken_walk_0", "Characters", 1.2f).mFlip = i % 2 == 1;
-        level.Add<SpriteAnimation>(chicken).mAnimationName = "a_chicken_walk";
-        level.Add<RigidBody>(chicken);
-    }
-    const Color colours[] = {{0.9f, 0.25f, 0.2f}, {0.25f, 0.45f, 0.9f}, {0.3f, 0.8f, 0.35f}, {0.95f, 0.85f, 0.25f}};
-    const char* const names[] = {"red", "blue", "green", "yellow"};
-    for (int c = 1; c <= 2; ++c)
-    {
-        GameObject* confetti = level.Object(nullptr, "Confetti" + std::to_string(c), {30.0f + 10.0f * c, ground + 7.0f});
-        for (int i = 0; i < 4; ++i)
-        {
-            GameObject* burst = level.Object(confetti, names[i]);
-            ParticleSystem& particles = level.Particles(burst, "Assets/Sprites/Particles/Confetti.png", "FrontTerm", false);
-            particles.mInitColorRange[0] = particles.mInitColorRange[1] = colours[i];
-        }
-    }
-
-    GameObject* credits = level.Object(sea.camera, "CreditsRoll", {0.0f, -1.3f});
-    for (size_t i = 0; i < std::size(CreditLines); ++i)
-    {
-        GameObject* line = level.Object(credits, "Line" + std::to_string(i + 1), {0.0f, -0.12f * i});
-        level.Text(line, CreditLines[i], "HUD", 1.0f, 2.2f, Color(1.0f, 0.93f, 0.75f), "cella");
-    }
-    GameObject* key = level.Object(credits, "GoFasterKey", {1.15f, 0.45f});
-    level.Text(key, "Hold Space to go faster", "HUD", 1.0f, 0.8f, Color(1.0f, 0.9f, 0.7f));
-    GameObject* pad = level.Object(credits, "GoFasterCon", {1.15f, 0.45f});
-    level.Text(pad, "Hold A to go faster", "HUD", 1.0f, 0.8f, Color(1.0f, 0.9f, 0.7f)).mVisible = false;
+    AddStandardTables(level);
+    GameObject* camera = AddCameraRig(level, {Shots[0].at, Shots[0].zoom});
+    AddEndCamera(level, camera);
+    AddSeaScenery(level, {SkyKind::Night, ShipStartX - 20.0f, HangarX + 30.0f, true, camera});
+    AddSailingShip(level);
+    AddHarbour(level);
+    AddMarketLife(level);
+    const ShotValues& market = Shots[CameraForEndGame::MarketShot];
+    AddCreditsRoll(level, nullptr, {market.at.x, market.at.y - market.zoom + 1.6f}, market.at.y + market.zoom,
+                   CreditLineHeight, {market.at.x + 9.5f, market.at.y - market.zoom + 0.7f});
+    AddMusic(level, "music_credits");
+    level.UseArchetype("Pause");
 }

@@ -25,7 +25,8 @@ DORVEL_LEVEL(0, "Lvl02")
 {
     SeaLevelOptions evening;
     evening.sky = SkyKind::Dusk;
-    AddSeaLevel(level, evening);
+    const SeaLevel sea = AddSeaLevel(level, evening);
+    AddLvl2Camera(level, sea.camera);
     AddForgeEvent(level, -8.0f);
 
     GameObject* triggers = level.Object(nullptr, "Triggers");

@@ -174,7 +174,7 @@ float SeaSurfaceY();
 // it, and the health bar's script on the bar (the sprite that shrinks).
 void AddBossScripts(LevelDraft& level, GameObject* head, GameObject* healthBar);
 
-// ---- story texts (StoryText.cpp) ----
+// ---- story texts and the credits (StoryText.cpp, EndGameRig.cpp) ----
 
 // One text in the game's three languages.
 struct Words
@@ -186,3 +186,13 @@ struct Words
 // A text component showing the words, in the language the player chose.
 TextComponent& AddWords(LevelDraft& level, GameObject* object, const Words& words, const std::string& layer, float z,
                         float size, const Color& color, const std::string& font = "");
+
+// The credits roll (a Credits script over the team's and tools' lines, with its two "go
+// faster" hints at `hintAt`), its first line at `at` below `parent`, climbing until its last
+// line has passed `top`. Positions in the parent's units.
+GameObject* AddCreditsRoll(LevelDraft& level, GameObject* parent, glm::vec2 at, float top, float lineHeight, glm::vec2 hintAt);
+
+// ---- level 2's camera (Lvl2CameraRig.cpp) ----
+
+// Level 2's camera director with its eight shots, on the level's camera.
+void AddLvl2Camera(LevelDraft& level, GameObject* camera);
