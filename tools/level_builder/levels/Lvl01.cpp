@@ -1,21 +1,22 @@
 // The level "Lvl01": the boat's first stretch of open sea. Buoys and beacons stand in the
 // water along the way, scrolling past with the world, so the voyage shows; rocks, mines and
-// the first of the enemy crew come at it, and at the end stands the King's castle.
+// the first of the enemy crew come at it (a scared grunt gives their coming away), and at
+// the end stands the King's castle, where the ship stops and the King talks.
 #include "LevelCatalog.h"
 #include "LevelDraft.h"
 #include "rigs/Rigs.h"
 
 #include "game/levels/WorldMovement.h"
-#include "graphics/SpineAnimation.h"
-#include "graphics/SpriteComponent.h"
 #include "game/ship/DespawnLogic.h"
+#include "graphics/SpriteComponent.h"
 
 #include <string>
 
 namespace
 {
     constexpr float StretchStart = 24.0f;
-    constexpr float StretchEnd = 640.0f;
+    constexpr float StretchEnd = 1000.0f;
+    constexpr float CastleX = StretchEnd + 30.0f;
     constexpr float MarkSpacing = 12.0f;
     constexpr float SeaSurface = -2.0f;
 
@@ -56,72 +57,59 @@ namespace
                      "Assets/Sprites/WhiteRect.png", "SeaFront", 1.0f, Color(0.136f, 0.352f, 0.526f));
     }
 
-    // The castle: the building first, the slow-down marker second, as the event expects;
-    // the building rides with the world, the event itself stays.
-    void AddCastle(LevelDraft& level, float x)
-    {
-        const float ground = SeaSurface;
-        GameObject* event = level.Object(nullptr, "CastleEvent");
-        GameObject* castle = level.Picture(event, "Castle", "Assets/Sprites/Scenery/Castle.png", {768, 768},
-                                           {x, ground + 5.6f}, 0.62f * PropScale, "Landmarks", 2.0f);
-        RideWithWorld(level, castle);
-        level.Placed(event, "SpeedDown", {x - 20.0f, 0.0f});
-        GameObject* king = level.Placed(castle, "King", {x - 4.4f, ground + 0.7f}, {PropScale, PropScale});
-        level.Spine(king, "King", "idle", "Characters", 1.0f).mFlip = true;
-        GameObject* bubble = level.Placed(king, "Bocata", {x - 4.0f, ground + 4.4f}, {PropScale, PropScale});
-        level.Spine(bubble, "Bocata", "idle", "Characters", 0.5f).mVisible = false;
-        GameObject* prompt = level.Placed(bubble, "E", {x - 3.4f, ground + 4.6f}, {0.6f, 0.6f});
-        level.Sprite(prompt, "Assets/Sprites/Dialogue/Prompt_E.png", "Characters", 0.4f).mVisible = false;
-        GameObject* wall = level.Placed(castle, "CastleCollider", {x, ground + 0.3f}, {10.0f, 0.6f});
-        level.Tag(wall, "Platform");
-        level.OrientedBox(wall, "platform");
-    }
-
     void AddHazards(LevelDraft& level)
     {
         GameObject* hazards = level.Object(nullptr, "Hazards");
-        const float rocks[] = {60.0f, 130.0f, 210.0f, 300.0f, 420.0f};
-        for (int i = 0; i < 5; ++i)
-            AddRock(level, hazards, "Rock" + std::to_string(i + 1), rocks[i], i);
-        const float mines[] = {90.0f, 260.0f, 480.0f};
-        for (int i = 0; i < 3; ++i)
-            AddMine(level, hazards, "Mine" + std::to_string(i + 1), {mines[i], SeaSurface + 0.3f});
+        const float rocks[] = {60.0f, 130.0f, 210.0f, 300.0f, 380.0f, 470.0f, 540.0f, 640.0f, 720.0f, 800.0f, 880.0f, 950.0f};
+        int i = 0;
+        for (float x : rocks)
+            AddRock(level, hazards, "Rock" + std::to_string(++i), x, i);
+        const float mines[] = {90.0f, 260.0f, 430.0f, 610.0f, 760.0f, 910.0f};
+        i = 0;
+        for (float x : mines)
+            AddMine(level, hazards, "Mine" + std::to_string(++i), {x, SeaSurface + 0.3f});
         AddPowerUp(level, hazards, "PowerUp1", {230.0f, 3.0f});
+        AddPowerUp(level, hazards, "PowerUp2", {600.0f, 5.0f});
         // One grunt for each height of entry: the bow's deck, the upper deck, the stern.
-        AddGrunt(level, hazards, "Grunt1", {170.0f, 4.0f});
-        AddGrunt(level, hazards, "Grunt2", {250.0f, 9.0f});
-        AddGrunt(level, hazards, "Grunt3", {330.0f, -2.0f});
+        AddGrunt(level, hazards, "Grunt1", {330.0f, 4.0f});
+        AddGrunt(level, hazards, "Grunt2", {410.0f, 9.0f});
+        AddGrunt(level, hazards, "Grunt3", {500.0f, -2.0f});
+        AddGrunt(level, hazards, "Grunt4", {680.0f, 6.0f});
+        AddGrunt(level, hazards, "Grunt5", {840.0f, 3.0f});
         AddBomber(level, hazards, "Bomber1", {290.0f, 5.0f});
-        AddBomber(level, hazards, "Bomber2", {390.0f, -3.0f});
+        AddBomber(level, hazards, "Bomber2", {590.0f, -3.0f});
         AddKamikaze(level, hazards, "Kamikaze1", {350.0f, 6.0f});
-        AddKamikaze(level, hazards, "Kamikaze2", {440.0f, 2.0f});
-        AddArcher(level, hazards, "Archer1", {370.0f, 8.0f});
-        AddArcher(level, hazards, "Archer2", {500.0f, 7.0f});
+        AddKamikaze(level, hazards, "Kamikaze2", {650.0f, 2.0f});
+        AddArcher(level, hazards, "Archer1", {470.0f, 8.0f});
+        AddArcher(level, hazards, "Archer2", {780.0f, 7.0f});
     }
 }
 
 DORVEL_LEVEL(8, "Lvl01")
 {
-    AddStandardTables(level);
+    AddSeaLevel(level, SeaLevelOptions{});
     AddViewMargins(level);
-    // Where the editor's view starts; in play the gameplay camera frames the ship itself.
-    CameraRigOptions camera;
-    camera.position = {4.0f, 0.0f};
-    camera.zoom = 9.0f;
-    camera.followShip = true;
-    GameObject* view = AddCameraRig(level, camera);
-    AddShipHud(level, view);
-    AddDialogueBox(level, view);
-    AddSeaScenery(level, {SkyKind::Day, -30.0f, 60.0f, true, view, true});
-    AddShipRig(level);
-    AddMusic(level, "music_sea");
-    level.UseArchetype("Pause");
-    level.UseArchetype("Milestone");
-
     GameObject* marks = level.Object(nullptr, "SeaMarks");
     int index = 0;
     for (float x = StretchStart; x < StretchEnd; x += MarkSpacing)
         AddSeaMark(level, marks, index++, x);
     AddHazards(level);
-    AddCastle(level, StretchEnd + 20.0f);
+    // The crew's first coming: a lookout grunt startles and calls them up around the ship.
+    AddScaredCrew(level, "FirstCrew", 160.0f, 3);
+    AddScaredCrew(level, "SecondCrew", 560.0f, 4);
+    AddCastleEvent(level, CastleX);
+    AddDialogueChain(level, {
+        {"KingTalk1", {"Welcome, captain Dezira! My lookouts saw your boat fight its way through the reef.",
+         "Ongi etorri, Dezira kapitaina! Zaintzaileek ikusi dute zure itsasontzia arrezifeen artean borrokan.",
+         "¡Bienvenida, capitana Dezira! Mis vigías han visto a tu barco abrirse paso entre los arrecifes."}},
+        {"KingTalk2", {"The raiders grow bolder every day. They answer to something that sleeps beyond the city.",
+         "Erasotzaileak gero eta ausartagoak dira. Hiriaz haraindi lo dagoen zerbaiti egiten diote men.",
+         "Los saqueadores son cada día más osados. Obedecen a algo que duerme más allá de la ciudad."}},
+        {"KingTalk3", {"Your boat needs teeth. Sail east to the Dwarf's forge: tell him the King sends you.",
+         "Zure itsasontzak hortzak behar ditu. Joan ekialdera, Ipotxaren burdinolara: esan Erregeak bidaltzen zaituela.",
+         "Tu barco necesita dientes. Navega hacia el este, a la forja del Enano: dile que te envía el Rey."}},
+        {"KingTalk4", {"Go with the wind, captain. The kingdom's hopes sail with you.",
+         "Zoaz haizearekin, kapitaina. Erresumaren itxaropenak zurekin doaz.",
+         "Ve con el viento, capitana. Las esperanzas del reino navegan contigo."}},
+    });
 }

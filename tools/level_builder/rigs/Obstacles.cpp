@@ -44,6 +44,21 @@ namespace
     };
 }
 
+void TuneChips(ParticleSystem& chips, const Color& colour, const Color& faded, int count)
+{
+    chips.mInfinite = false;
+    chips.mAmountOfParticles = count;
+    chips.mLifeTimeRange = {0.6f, 1.2f};
+    chips.mAngleRange = {0.3f, 2.8f};
+    chips.mInitSpeedRange = {4.0f, 8.0f};
+    chips.mFinalSpeedRange = {0.5f, 1.5f};
+    chips.mInitScaleRange[0] = chips.mInitScaleRange[1] = glm::vec2(0.25f);
+    chips.mFinalScaleRange[0] = chips.mFinalScaleRange[1] = glm::vec2(0.15f);
+    chips.mKeepAspectRatio = true;
+    chips.mInitColorRange[0] = chips.mInitColorRange[1] = colour;
+    chips.mFinalColorRange[0] = chips.mFinalColorRange[1] = faded;
+}
+
 void RideWithWorld(LevelDraft& level, GameObject* object)
 {
     level.Add<WorldMovement>(object).mSpeed = 1.0f;
@@ -75,17 +90,7 @@ GameObject* AddRock(LevelDraft& level, GameObject* parent, const std::string& na
     logic.mDamage = RockDamage;
     // The stone chips that burst when it breaks.
     ParticleSystem& chips = level.Particles(rock, "Assets/Sprites/Particles/Splinter.png", "Landmarks", false);
-    chips.mInfinite = false;
-    chips.mAmountOfParticles = RockSplinters;
-    chips.mLifeTimeRange = {0.6f, 1.2f};
-    chips.mAngleRange = {0.3f, 2.8f};
-    chips.mInitSpeedRange = {4.0f, 8.0f};
-    chips.mFinalSpeedRange = {0.5f, 1.5f};
-    chips.mInitScaleRange[0] = chips.mInitScaleRange[1] = glm::vec2(0.25f);
-    chips.mFinalScaleRange[0] = chips.mFinalScaleRange[1] = glm::vec2(0.15f);
-    chips.mKeepAspectRatio = true;
-    chips.mInitColorRange[0] = chips.mInitColorRange[1] = Color(0.55f, 0.5f, 0.45f, 1.0f);
-    chips.mFinalColorRange[0] = chips.mFinalColorRange[1] = Color(0.45f, 0.4f, 0.35f, 0.0f);
+    TuneChips(chips, Color(0.55f, 0.5f, 0.45f, 1.0f), Color(0.45f, 0.4f, 0.35f, 0.0f), RockSplinters);
     level.UseSound("rock_explosion");
     return rock;
 }

@@ -6,9 +6,11 @@
 #include <glm/vec2.hpp>
 
 #include <string>
+#include <vector>
 
 class GameObject;
 class LevelDraft;
+class ParticleSystem;
 class TextComponent;
 struct Color;
 
@@ -113,6 +115,8 @@ SeaLevel AddSeaLevel(LevelDraft& level, const SeaLevelOptions& options);
 inline constexpr float PropScale = 1.7f;
 // Makes the object ride with the world as it scrolls past the ship, and leave once passed.
 void RideWithWorld(LevelDraft& level, GameObject* object);
+// A burst of chips: count pieces flung up and out, from the colour to the faded one.
+void TuneChips(ParticleSystem& chips, const Color& colour, const Color& faded, int count);
 
 // A rock of one of three shapes standing in the sea at x.
 GameObject* AddRock(LevelDraft& level, GameObject* parent, const std::string& name, float x, int kind);
@@ -196,3 +200,30 @@ GameObject* AddCreditsRoll(LevelDraft& level, GameObject* parent, glm::vec2 at, 
 
 // Level 2's camera director with its eight shots, on the level's camera.
 void AddLvl2Camera(LevelDraft& level, GameObject* camera);
+
+// ---- the voyage's stops and presentations (VoyageRig.cpp) ----
+
+// One line of a dialogue chain, in the game's three languages.
+struct DialogueLine
+{
+    const char* name;
+    Words words;
+};
+// The lines under "DialogueBox", each closed by the accept key and opening the next.
+void AddDialogueChain(LevelDraft& level, const std::vector<DialogueLine>& lines);
+// A character Dezira can walk up to and talk with (skeleton of its own name, bubble and key
+// prompts), whose talk opens the dialogue firstLine with the camera at viewY.
+GameObject* AddTalker(LevelDraft& level, GameObject* parent, const std::string& name, glm::vec2 feet,
+                      const std::string& firstLine, const std::string& layer, float z, float viewY);
+// The ship's front marker "MRR": the building stops measure the bow from it.
+void AddShipFront(LevelDraft& level, GameObject* ship);
+// The King's castle ("CastleEvent") with the left edge of the castle where the ship stops.
+GameObject* AddCastleEvent(LevelDraft& level, float castleX);
+// The Dwarf's forge ("ForgeEvent").
+GameObject* AddForgeEvent(LevelDraft& level, float x);
+// A trigger across the sea at x that ends the level for the named one when the ship meets it.
+GameObject* AddLevelExit(LevelDraft& level, float x, const std::string& nextLevel);
+// A scared grunt at x watching for the ship, and the dormant crew of grunts it wakes.
+GameObject* AddScaredCrew(LevelDraft& level, const std::string& name, float x, int grunts);
+// The bomber that flies over a rock at x, bombs it and is caught in its own blast.
+GameObject* AddBomberPresentation(LevelDraft& level, float x);

@@ -27,6 +27,7 @@ SeaLevel AddSeaLevel(LevelDraft& level, const SeaLevelOptions& options)
     AddDialogueBox(level, parts.camera);
     AddSeaScenery(level, {options.sky, options.fromX, options.length, true, parts.camera, true});
     parts.ship = AddShipRig(level);
+    AddShipFront(level, parts.ship);
     if (!options.playerArchetype.empty())
     {
         Manager::FindObject("Player", level.Root())->mArchetype = options.playerArchetype;

@@ -1,0 +1,3 @@
+#include "game/levels/Dwarf.h"
+
+DORVEL_REGISTER_COMPONENT(Dwarf, TalkingCharacter)

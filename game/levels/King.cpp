@@ -1,0 +1,3 @@
+#include "game/levels/King.h"
+
+DORVEL_REGISTER_COMPONENT(King, TalkingCharacter)
