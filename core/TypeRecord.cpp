@@ -39,9 +39,11 @@ namespace
         "BackTextButton", "Button", "ButtonPause", "CameraMenu", "ExitButton",
         "FullscreenButton", "LevelButton", "Pause", "ResolutionButton", "ShowVolume",
         "TickButton",
+        // Classes of this game beyond the list above.
+        "LanguageButton",
     };
     constexpr std::size_t kRecordCount = sizeof(kRecordOrder) / sizeof(kRecordOrder[0]);
-    static_assert(kRecordCount == 149, "the record order lists 149 classes");
+    static_assert(kRecordCount == 150, "the record order lists 150 classes");
 
     // Built on first use so that records defined during static initialisation in any
     // file find it ready.

@@ -52,4 +52,19 @@ namespace GamePanel
         const bool edited = ImGui::Checkbox(label, &shown);
         return Commit(owner, edited, value, shown);
     }
+
+    bool Combo(Component& owner, const char* label, int32_t& value, const char* const* items, int count)
+    {
+        int shown = value >= 0 && value < count ? value : 0;
+        const bool edited = ImGui::Combo(label, &shown, items, count);
+        return Commit(owner, edited, value, static_cast<int32_t>(shown));
+    }
+
+    bool Text(Component& owner, const char* label, std::string& value)
+    {
+        char shown[31] = {};
+        value.copy(shown, sizeof(shown) - 1);
+        const bool edited = ImGui::InputText(label, shown, sizeof(shown));
+        return Commit(owner, edited, value, std::string(shown));
+    }
 }

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <string>
 
 class Component;
 
@@ -20,4 +21,8 @@ namespace GamePanel
     // An integer input (step 1, fast step 100).
     bool Int(Component& owner, const char* label, int32_t& value);
     bool Check(Component& owner, const char* label, bool& value);
+    // A combo over the items; a value outside them shows the first item.
+    bool Combo(Component& owner, const char* label, int32_t& value, const char* const* items, int count);
+    // A text field of 30 characters.
+    bool Text(Component& owner, const char* label, std::string& value);
 }

@@ -191,6 +191,15 @@ void WindowManager::SetResolution(int width, int height)
     NotifyResize();
 }
 
+bool WindowManager::DisplayFits(int width, int height) const
+{
+    const int display = mWindow ? SDL_GetWindowDisplayIndex(mWindow) : 0;
+    SDL_DisplayMode mode;
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0)
+        return true;
+    return width <= mode.w && height <= mode.h;
+}
+
 void WindowManager::DestroyRenderWindow()
 {
     for (Viewport* viewport : mViewports)

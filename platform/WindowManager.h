@@ -36,6 +36,9 @@ public:
     // Stores the size in the settings; applied at once when windowed, at the next switch to
     // windowed mode otherwise.
     void SetResolution(int width, int height);
+    // Whether a window of that size fits the display the window is on (its desktop mode);
+    // true when the display cannot be asked, so a run without video refuses nothing.
+    bool DisplayFits(int width, int height) const;
     // Deletes the viewports, destroys the window and writes the settings. The GL context is
     // left alone: the render system still holds GL objects of it until the process ends.
     void DestroyRenderWindow();

@@ -6,6 +6,7 @@
 #include "core/Manager.h"
 #include "core/Transform2D.h"
 #include "data/JsonHelpers.h"
+#include "game/presentation/ButtonManager.h"
 #include "game/presentation/PauseMenu.h"
 #include "data/ResourceManager.h"
 #include "game/GamePanel.h"
@@ -149,7 +150,7 @@ void Button::OnClickedEnter()
 
 void Button::OnClickedUpdate()
 {
-    if (!ActionAccept(KeyStates::Held))
+    if (!ButtonManager::AcceptHeld())
         mMachine.mNext = &mIdle;
     Tell(&ButtonScript::OnClickedUpdate);
 }

@@ -5,11 +5,19 @@
 #include "core/GameObject.h"
 #include "core/Manager.h"
 #include "data/JsonHelpers.h"
+#include "game/presentation/AudioOptionsButton.h"
 #include "game/presentation/PauseMenu.h"
+#include "graphics/Camera.h"
+#include "graphics/SpriteComponent.h"
+#include "core/Transform2D.h"
+#include "platform/InputManager.h"
 #include "platform/InputActions.h"
 #include "platform/NewAudioManager.h"
 
 #include <imgui.h>
+
+#include <cmath>
+#include <vector>
 
 DORVEL_REGISTER_COMPONENT(ButtonManager, Script)
 
@@ -46,26 +54,88 @@ void ButtonManager::PlayOnce(const char* sound, Voice*& voice)
         voice = Play2DSound(sound, 0, "SoundEffect");
 }
 
+namespace
+{
+    constexpr uint8_t LeftMouse = 1;
+
+    AudioOptionsButton* VolumeStepOf(Button* button)
+    {
+        AudioOptionsButton* options = button->mOwnerObj->GetComponent<AudioOptionsButton>();
+        return options && options->StepsVolume() ? options : nullptr;
+    }
+
+    bool Contains(const Transform2D& transform, const glm::vec3& point)
+    {
+        const TransformData& world = transform.mWorldTransform;
+        return std::abs(point.x - world.mPosition.x) <= std::abs(world.mScale.x) * 0.5f &&
+               std::abs(point.y - world.mPosition.y) <= std::abs(world.mScale.y) * 0.5f;
+    }
+}
+
+bool ButtonManager::AcceptHeld()
+{
+    return ActionAccept(KeyStates::Held) || MouseButtonStates[LeftMouse] == KeyStates::Held;
+}
+
+void ButtonManager::MoveTo(const ButtonLink& next)
+{
+    mCurrent.mButton->mHovered = false;
+    mCurrent = next;
+    next.mButton->mHovered = true;
+    mCurrentAudioOptions = VolumeStepOf(next.mButton);
+    PlayOnce("sfx_move", mMoveVoice);
+}
+
 void ButtonManager::Move(int direction)
 {
     Button* current = mCurrent.mButton;
     const ButtonLink& next = current->mButtonManagers[direction];
     if (next.mButton)
-    {
-        current->mHovered = false;
-        mCurrent = next;
-        next.mButton->mHovered = true;
-        mCurrentAudioOptions = nullptr;
-        next.mButton->mOwnerObj->ForEachComponent([this](Component& component) {
-            if (component.GetType().GetPlainName() == "AudioOptionsButton")
-                mCurrentAudioOptions = &component;
-        });
-        PlayOnce("sfx_move", mMoveVoice);
-    }
+        MoveTo(next);
     else
     {
         current->mMachine.mNext = &current->mCooldown;
         PlayOnce("sfx_wrong", mWrongVoice);
+    }
+}
+
+Button* ButtonManager::ButtonAt(const glm::vec3& point) const
+{
+    std::vector<Button*> buttons;
+    Manager::CollectComponents(buttons);
+    const bool pauseMenu = PauseMenu::Contains(mOwnerObj);
+    for (Button* button : buttons)
+    {
+        if (!button->mActive || !button->mTransform || !button->mSprite || !button->mSprite->mVisible)
+            continue;
+        if (PauseMenu::Contains(button->mOwnerObj) != pauseMenu)
+            continue;
+        if (Contains(*button->mTransform, point))
+            return button;
+    }
+    return nullptr;
+}
+
+void ButtonManager::ReadMouse()
+{
+    const bool pressed = MouseButtonStates[LeftMouse] == KeyStates::Pressed;
+    const bool moved = MousePosition != mLastMouse;
+    mLastMouse = MousePosition;
+    if (!moved && !pressed)
+        return;
+    GameObject* cameraObject = Manager::FindObject("Camera");
+    const Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr;
+    if (!camera)
+        return;
+    Button* pointed = ButtonAt(camera->ScreenToWorld(glm::vec2(MousePosition)));
+    if (!pointed)
+        return;
+    if (pointed != mCurrent.mButton)
+        MoveTo(ButtonLink{pointed->mOwnerObj->mName, pointed});
+    if (pressed)
+    {
+        PlayOnce("sfx_click", mClickVoice);
+        pointed->mMachine.mNext = &pointed->mClicked;
     }
 }
 
@@ -86,13 +156,14 @@ void ButtonManager::Update()
     }
     if (!mCurrent.mButton)
         return;
+    ReadMouse();
     Button* current = mCurrent.mButton;
     if (ActionAccept(KeyStates::Pressed))
     {
         PlayOnce("sfx_click", mClickVoice);
         current->mMachine.mNext = &current->mClicked;
     }
-    else if (ActionAccept(KeyStates::Held) && mCurrentAudioOptions)
+    else if (AcceptHeld() && mCurrentAudioOptions)
     {
         // Holding accept on a volume step repeats it, one click sound at a time.
         if (!IsPlaying(mClickVoice))

@@ -66,7 +66,7 @@ TEST(TypeRecordOrder, ListsTheClassesOnceInTheirFixedPlaces)
     std::set<std::string> names;
     for (std::size_t i = 0; i < TypeRecord::ListedCount(); ++i)
         names.insert(TypeRecord::ListedName(i));
-    EXPECT_EQ(names.size(), 149u);
+    EXPECT_EQ(names.size(), 150u);
     EXPECT_EQ(TypeRecord::PositionOf("AudioComponent"), 0u);
     EXPECT_EQ(TypeRecord::PositionOf("TickButton"), 148u);
     EXPECT_LT(TypeRecord::PositionOf("RigidBody"), TypeRecord::PositionOf("SpriteComponent"));

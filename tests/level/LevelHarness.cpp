@@ -174,6 +174,28 @@ bool LevelHarness::SetFirstLevel(int index)
     return JsonFile::Save("Assets/Levels/Levels.json", list, "LevelHarness", "SetFirstLevel");
 }
 
+void LevelHarness::MouseMove(int x, int y)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    mMouse = {x, y};
+    SDL_PushEvent(&event);
+}
+
+void LevelHarness::MouseButton(bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = mMouse.x;
+    event.button.y = mMouse.y;
+    SDL_PushEvent(&event);
+}
+
 void LevelHarness::CloseWindow()
 {
     SDL_Event event{};

@@ -15,6 +15,7 @@
 
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
+#include <glm/vec2.hpp>
 #include <json/json.h>
 
 #include <cstdint>
@@ -60,6 +61,10 @@ public:
     // Makes the level at that index of the level list the first one; false when the list
     // cannot be read or written.
     bool SetFirstLevel(int index);
+    // Queues a pointer move to window pixel (x, y), origin top left.
+    void MouseMove(int x, int y);
+    // Queues the left mouse button going down (true) or up (false) where the pointer is.
+    void MouseButton(bool down);
     // Queues the window's close request for the next pass.
     void CloseWindow();
     // Draws the current state once more (as the last pass drew it) and writes it as a PNG;
@@ -81,4 +86,5 @@ private:
     std::unique_ptr<MainLoop> mLoop;
     uint64_t mNow = 0;
     VirtualPad mController;
+    glm::ivec2 mMouse{0, 0};
 };

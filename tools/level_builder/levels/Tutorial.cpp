@@ -25,43 +25,6 @@ namespace
         return trigger;
     }
 
-    GameObject* Button(LevelDraft& level, GameObject* window, const std::string& name, const std::string& label, float y,
-                       bool selected)
-    {
-        GameObject* button = level.Object(window, name, {0.0f, y}, {0.34f, 0.1f});
-        level.Sprite(button, selected ? "Assets/Sprites/Menu/ButtonSelected.png" : "Assets/Sprites/Menu/Button.png", "HUD", 2.0f);
-        GameObject* text = level.Object(button, "Text", {0.0f, -0.1f}, {1.0f / 0.34f, 1.0f / 0.1f});
-        level.Text(text, label, "HUD", 1.0f, 0.75f, Color(0.25f, 0.15f, 0.08f), "Crazy Metro");
-        return button;
-    }
-
-    // The main menu, in the camera's units, over the harbour.
-    void AddMenu(LevelDraft& level, GameObject* camera)
-    {
-        GameObject* menu = level.Object(camera, "Menu");
-        level.Object(menu, "ButtonManager");
-        GameObject* main = level.Object(menu, "Main", {-0.95f, -0.05f});
-        GameObject* title = level.Object(main, "Title", {0.0f, 0.55f}, {0.9f, 0.45f});
-        level.Sprite(title, "Assets/Sprites/Menu/Title.png", "HUD", 3.0f);
-        Button(level, main, "PlayMain", "Play", 0.12f, true);
-        Button(level, main, "OptionsMain", "Options", -0.04f, false);
-        Button(level, main, "CreditsMain", "Credits", -0.2f, false);
-        Button(level, main, "ExitMainButton", "Exit", -0.36f, false);
-        const char* const windows[] = {"Levels", "Options", "Credits", "Controls", "ExitMain"};
-        for (const char* name : windows)
-        {
-            GameObject* window = level.Object(menu, name, {0.0f, 0.0f}, {1.2f, 0.8f});
-            level.Sprite(window, "Assets/Sprites/Menu/Panel.png", "HUD", 4.0f).mVisible = false;
-        }
-        GameObject* levels = level.Object(menu, "LevelButtons");
-        const char* const stops[] = {"LevelTutorial", "LevelLvl01", "LevelLvl01.5", "LevelLvl02", "LevelFinalBoss"};
-        for (int i = 0; i < 5; ++i)
-        {
-            GameObject* button = level.Object(levels, stops[i], {-0.5f + 0.25f * i, 0.0f}, {0.2f, 0.1f});
-            level.Sprite(button, "Assets/Sprites/Menu/Button.png", "HUD", 2.0f).mVisible = false;
-        }
-    }
-
     void AddHarbour(LevelDraft& level)
     {
         GameObject* harbour = level.Object(nullptr, "Harbour");
@@ -158,7 +121,7 @@ DORVEL_LEVEL(4, "Tutorial")
     options.length = 80.0f;
     options.fromX = -70.0f;
     const SeaLevel sea = AddSeaLevel(level, options);
-    AddMenu(level, sea.camera);
+    AddHub(level, sea.camera);
     AddHarbour(level);
     AddFirstStretch(level);
 }

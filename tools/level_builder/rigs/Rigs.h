@@ -89,6 +89,12 @@ GameObject* AddPauseMenu(LevelDraft& level);
 // "DialogueBox" with its prompts "A" and "E", hidden, below the camera.
 void AddDialogueBox(LevelDraft& level, GameObject* camera);
 
+// ---- the hub's main menu (HubRig.cpp) ----
+
+// The hub camera director on the camera (in place of the gameplay camera), and the menu's
+// windows in the sky over the harbour under the object "Menu", with the menu's sounds.
+void AddHub(LevelDraft& level, GameObject* camera);
+
 // ---- a whole ship level's base (SeaLevel.cpp) ----
 
 struct SeaLevelOptions
