@@ -242,3 +242,23 @@ TEST(HubMenu, LockedVoyagesRefuseAndOpenOnesLoad)
         harness.RunFrames(1);
     EXPECT_EQ(CurrentLevel, GetLevelIndex("Lvl01"));
 }
+
+TEST(HubMenu, PlayFadesTheMenuAndWalksDeziraIntoTheTutorial)
+{
+    LevelHarness harness(LevelHarness::RepositoryData);
+    ASSERT_TRUE(StartHub(harness));
+    Press(harness, SDLK_e);
+    const CameraForTutorial* director = PresentationLevel::Find<CameraForTutorial>("Camera");
+    EXPECT_EQ(director->mShotIndex, CameraForTutorial::Play);
+    for (int frame = 0; frame < 1200 && director->mShotIndex != CameraForTutorial::DeziraCamera; ++frame)
+        harness.RunFrames(1);
+    ASSERT_EQ(director->mShotIndex, CameraForTutorial::DeziraCamera);
+    harness.RunFrames(GlideFrames);
+    EXPECT_FALSE(InMenu);
+    EXPECT_FALSE(InputBlocked);
+    EXPECT_LT(MenuLookup::HubObject("PlayMain")->GetComponent<SpriteComponent>()->mColor.a, 0.05f);
+    const float deziraX = PresentationLevel::Object("Player")->GetComponent<Transform2D>()->mWorldTransform.mPosition.x;
+    const float houseX = PresentationLevel::Object("DeactivateHouse")->GetComponent<Transform2D>()->mWorldTransform.mPosition.x;
+    EXPECT_NEAR(deziraX, houseX, 0.5f);
+    PresentationLevel::Shot(harness, "hub-play");
+}

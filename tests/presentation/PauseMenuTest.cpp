@@ -7,7 +7,9 @@
 #include "game/presentation/Button.h"
 #include "game/presentation/ButtonManager.h"
 #include "game/presentation/Pause.h"
+#include "data/Settings.h"
 #include "graphics/SpriteComponent.h"
+#include "graphics/TextComponent.h"
 #include "level/LogCapture.h"
 #include "presentation/PresentationLevel.h"
 
@@ -117,4 +119,43 @@ TEST(PauseMenu, PausingStopsTheWorldAndTheMenuFollowsItsNeighbours)
     for (const std::string& line : log.Lines())
         if (line.find("ERROR") != std::string::npos)
             ADD_FAILURE() << "log line: " << line;
+}
+
+TEST(PauseMenu, OptionsChangeTheMixerAndTheirIndicatorsShowOnlyInTheOptionsWindow)
+{
+    LevelHarness harness(LevelHarness::RepositoryData);
+    harness.mSettings["MasterMuted"] = false;
+    harness.mSettings["MusicVol"] = 1.0;
+    ASSERT_TRUE(PresentationLevel::Start(harness, "Lvl01.json"));
+    harness.RunFrames(60);
+    Press(harness, SDLK_ESCAPE);
+    EXPECT_FALSE(Shows("p_MasterMute2"));
+    for (int i = 0; i < 3; ++i)
+        Press(harness, SDLK_s);
+    Press(harness, SDLK_e);
+    ASSERT_EQ(CurrentName(), "p_Fullscreen");
+    EXPECT_TRUE(Shows("p_MasterMute2"));
+    EXPECT_FALSE(Shows("p_MasterMuteBar"));
+
+    Press(harness, SDLK_s);
+    ASSERT_EQ(CurrentName(), "p_MasterMute");
+    Press(harness, SDLK_e);
+    EXPECT_TRUE(Settings::Instance()->MasterMuted);
+    harness.RunFrames(2);
+    EXPECT_TRUE(Shows("p_MasterMuteBar"));
+    EXPECT_FALSE(Shows("p_MasterMute2"));
+
+    Press(harness, SDLK_s);
+    Press(harness, SDLK_d);
+    ASSERT_EQ(CurrentName(), "p_MusicVolumeDown");
+    Press(harness, SDLK_e);
+    harness.RunFrames(2);
+    EXPECT_NEAR(Settings::Instance()->MusicVol, 0.98f, 1e-4f);
+    EXPECT_EQ(PresentationLevel::Find<TextComponent>("p_MusicVolumeShow")->mTexts[0], "98");
+    PresentationLevel::Shot(harness, "Lvl01-pause-options");
+
+    Press(harness, SDLK_ESCAPE);
+    harness.RunFrames(2);
+    EXPECT_FALSE(Paused);
+    EXPECT_FALSE(Shows("p_MasterMuteBar"));
 }

@@ -30,6 +30,7 @@
 #include "graphics/SpriteComponent.h"
 #include "graphics/TextComponent.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ namespace
     constexpr float ButtonTextSize = 5.0f;
     constexpr float TitleTextSize = 7.0f;
     constexpr float BodyTextSize = 4.0f;
+    constexpr float HintTextSize = 4.6f;
+    constexpr float SignTextSize = 8.0f;
     const Color Ink{0.25f, 0.15f, 0.08f};
     const Color LightInk{0.98f, 0.93f, 0.8f};
     const Color HoveredTint{1.0f, 0.85f, 0.45f};
@@ -136,29 +139,9 @@ namespace
         return object;
     }
 
-    // Rows of entries; up and down keep the column (or the last one of a shorter row) and
-    // wrap from the bottom row to the top, left and right move along the row.
-    using Grid = std::vector<std::vector<GameObject*>>;
-    void LinkGrid(const Grid& grid)
-    {
-        const std::size_t rows = grid.size();
-        for (std::size_t r = 0; r < rows; ++r)
-            for (std::size_t c = 0; c < grid[r].size(); ++c)
-            {
-                Button* button = grid[r][c]->GetComponent<Button>();
-                const auto cellIn = [&](std::size_t row) { return grid[row][std::min(c, grid[row].size() - 1)]->mName; };
-                button->mButtonManagers[Button::Up].mName = cellIn((r + rows - 1) % rows);
-                button->mButtonManagers[Button::Down].mName = cellIn((r + 1) % rows);
-                if (c > 0)
-                    button->mButtonManagers[Button::Left].mName = grid[r][c - 1]->mName;
-                if (c + 1 < grid[r].size())
-                    button->mButtonManagers[Button::Right].mName = grid[r][c + 1]->mName;
-            }
-    }
-
     void HoverHint(LevelDraft& level, GameObject* button, glm::vec2 at, const Label& hint)
     {
-        GameObject* text = TextAt(level, button, "Hint", at, hint, BodyTextSize, LightInk);
+        GameObject* text = TextAt(level, button, "Hint", at, hint, HintTextSize, LightInk);
         text->GetComponent<TextComponent>()->mVisible = false;
         level.Add<BackTextButton>(button).mTextName = "Hint";
     }
@@ -179,7 +162,9 @@ namespace
                TitleTextSize, LightInk);
         const glm::vec2 column = MainAt + glm::vec2(4.6f, 0.0f);
         PanelAt(level, main, "MainPanel", column + glm::vec2(0.0f, -0.2f), {5.2f, 8.2f});
-        const glm::vec2 hintAt = MainAt + glm::vec2(-4.2f, -1.6f);
+        const glm::vec2 hintAt = MainAt + glm::vec2(-4.2f, -0.9f);
+        GameObject* board = level.Placed(main, "HintBoard", hintAt, {8.4f, 1.1f});
+        level.Sprite(board, "Assets/Sprites/WhiteRect.png", Layer, PanelZ, Color(0.2f, 0.12f, 0.07f, 0.75f));
         struct Entry
         {
             const char* name;
@@ -202,7 +187,7 @@ namespace
              {"The crew behind the steamer", "Lurrunontziaren atzean dagoen taldea", "La tripulación detrás del vapor"},
              CameraMenu::Credits},
         };
-        Grid grid;
+        MenuGrid grid;
         float y = column.y + 2.9f;
         for (const Entry& entry : entries)
         {
@@ -215,7 +200,7 @@ namespace
         level.Add<ExitButton>(exit).mState = ExitButton::Quit;
         HoverHint(level, exit, hintAt, {"Leave the harbour for today", "Utzi portua gaurkoz", "Deja el puerto por hoy"});
         grid.push_back({exit});
-        LinkGrid(grid);
+        LinkMenuGrid(grid);
 
         // The way out asks first, over the main window.
         GameObject* exitWindow = Window(level, menu, "ExitMain", MainAt, -1);
@@ -224,8 +209,8 @@ namespace
                                       {"Leave Dorvelhaven?", "Dorvelhaven utzi nahi duzu?", "¿Quieres dejar Dorvelhaven?"},
                                       ButtonTextSize);
         question->GetComponent<TextComponent>()->mZ = 0.5f;
-        GameObject* no = MenuButton(level, sure, "ExitNo", MainAt + glm::vec2(-1.9f, -0.9f), {"No", "Ez", "No"});
-        GameObject* yes = MenuButton(level, sure, "ExitYes", MainAt + glm::vec2(1.9f, -0.9f), {"Yes", "Bai", "Sí"});
+        GameObject* no = MenuButton(level, sure, "ExitNo", MainAt + glm::vec2(-1.7f, -0.9f), {"No", "Ez", "No"}, {3.0f, 1.0f});
+        GameObject* yes = MenuButton(level, sure, "ExitYes", MainAt + glm::vec2(1.7f, -0.9f), {"Yes", "Bai", "Sí"}, {3.0f, 1.0f});
         for (GameObject* button : {no, yes})
         {
             button->GetComponent<SpriteComponent>()->mZ = 0.6f;
@@ -233,7 +218,7 @@ namespace
         }
         level.Add<ExitButton>(no).mState = ExitButton::No;
         level.Add<ExitButton>(yes).mState = ExitButton::Yes;
-        LinkGrid({{no, yes}});
+        LinkMenuGrid({{no, yes}});
     }
 
     void AddLevelsWindow(LevelDraft& level, GameObject* menu)
@@ -254,7 +239,7 @@ namespace
             {"LevelFinalBoss", "FinalBoss", {"The sea beast", "Itsasoko piztia", "La bestia marina"}},
         };
         const glm::vec2 wide{6.0f, 1.08f};
-        Grid grid;
+        MenuGrid grid;
         float y = LevelsAt.y + 2.5f;
         // The harbour's entry starts the tutorial, as Play does.
         GameObject* harbour = MenuButton(level, levels, "LevelTutorial", {LevelsAt.x, y}, {"The harbour", "Portua", "El puerto"},
@@ -279,7 +264,7 @@ namespace
         }
         y -= 1.45f;
         grid.push_back({WindowButton(level, levels, "MenuFromLevels", {LevelsAt.x, y}, {"Back", "Itzuli", "Volver"}, CameraMenu::Main)});
-        LinkGrid(grid);
+        LinkMenuGrid(grid);
     }
 
     // A tick box beside an entry, with its tick following the setting.
@@ -307,7 +292,7 @@ namespace
         GameObject* off = level.Placed(window, group + "MuteBar", at + glm::vec2(2.6f, 0.0f), {0.9f, 0.9f});
         level.Sprite(off, "Assets/Sprites/Menu/MuteOff.png", Layer, LabelZ);
         level.Add<BackSpritesMuted>(off).mMute = BackSpritesMuted::MasterMuted + 2 * index;
-        GameObject* down = MenuButton(level, window, group + "VolumeDown", at + glm::vec2(4.0f, 0.0f), {"-", "-", "-"}, SmallButtonSize,
+        GameObject* down = MenuButton(level, window, group + "VolumeDown", at + glm::vec2(4.0f, 0.0f), {"–", "–", "–"}, SmallButtonSize,
                                       "Assets/Sprites/Menu/TickBox.png");
         level.Add<AudioOptionsButton>(down).state = AudioOptionsButton::VolumeDownMaster + index;
         GameObject* number = TextAt(level, window, shown, at + glm::vec2(5.3f, 0.0f), {"100", "100", "100"}, ButtonTextSize);
@@ -315,6 +300,8 @@ namespace
         GameObject* up = MenuButton(level, window, group + "VolumeUp", at + glm::vec2(6.6f, 0.0f), {"+", "+", "+"}, SmallButtonSize,
                                     "Assets/Sprites/Menu/TickBox.png");
         level.Add<AudioOptionsButton>(up).state = AudioOptionsButton::VolumeUpMaster + index;
+        for (GameObject* step : {down, up})
+            step->FindChild("Text")->GetComponent<TextComponent>()->mSize = SignTextSize;
         return {mute, down, up};
     }
 
@@ -389,7 +376,7 @@ namespace
                                         {"Back", "Itzuli", "Volver"}, CameraMenu::Main);
 
         // Rows read across both columns; the screen column's last entries stand alone.
-        Grid grid = {
+        MenuGrid grid = {
             {column[0], master[0], master[1], master[2]},
             {column[1], music[0], music[1], music[2]},
             {column[2], effects[0], effects[1], effects[2]},
@@ -398,58 +385,75 @@ namespace
             {column[5], back},
             {column[6]},
         };
-        LinkGrid(grid);
+        LinkMenuGrid(grid);
+    }
+
+    // A window of text lines under a title, with one way back.
+    struct TextWindowSpec
+    {
+        const char* name;
+        glm::vec2 at;
+        int watched;
+        glm::vec2 size;
+        Label title;
+        std::vector<Label> lines;
+        float step;
+        const char* back;
+        int backTo;
+    };
+
+    void AddTextWindow(LevelDraft& level, GameObject* menu, const TextWindowSpec& spec)
+    {
+        const std::string name = spec.name;
+        GameObject* window = Window(level, menu, name, spec.at, spec.watched);
+        PanelAt(level, window, name + "Panel", spec.at, spec.size);
+        TextAt(level, window, name + "Title", spec.at + glm::vec2(0.0f, spec.size.y * 0.5f - 1.0f), spec.title, TitleTextSize);
+        float y = spec.at.y + spec.step * 0.5f * static_cast<float>(spec.lines.size() - 1) + 0.3f;
+        for (std::size_t i = 0; i < spec.lines.size(); ++i)
+        {
+            TextAt(level, window, name + "Line" + std::to_string(i + 1), {spec.at.x, y}, spec.lines[i], BodyTextSize);
+            y -= spec.step;
+        }
+        GameObject* back = WindowButton(level, window, spec.back, {spec.at.x, spec.at.y - spec.size.y * 0.5f + 1.3f},
+                                        {"Back", "Itzuli", "Volver"}, spec.backTo);
+        LinkMenuGrid({{back}});
     }
 
     void AddControlsWindow(LevelDraft& level, GameObject* menu)
     {
-        GameObject* controls = Window(level, menu, "Controls", ControlsAt, ActivateWindowButton::Controls);
-        PanelAt(level, controls, "ControlsPanel", ControlsAt, {17.0f, 10.0f});
-        TextAt(level, controls, "ControlsTitle", ControlsAt + glm::vec2(0.0f, 4.0f), {"Controls", "Kontrolak", "Controles"},
-               TitleTextSize);
-        const Label lines[] = {
-            {"A / D: walk along the deck", "A / D: ibili bizkarrean zehar", "A / D: camina por la cubierta"},
-            {"W: jump, hold it to fly with the jetpack", "W: egin salto; eutsi, jetpackarekin hegan egiteko",
-             "W: salta; mantenlo para volar con la mochila propulsora"},
-            {"E: man a station, hold it to repair", "E: hartu postu bat; eutsi, konpontzeko",
-             "E: maneja un puesto; mantenlo para reparar"},
-            {"Space: attack      H: help      Esc: pause", "Zuriunea: eraso      H: laguntza      Esc: pausa",
-             "Espacio: atacar      H: ayuda      Esc: pausa"},
-            {"Controller: stick to move, A jump, X interact, B attack", "Kontrolagailua: makila mugitzeko, A saltoa, X erabili, B erasoa",
-             "Mando: palanca para moverte, A salta, X usa, B ataca"},
-        };
-        float y = ControlsAt.y + 2.6f;
-        for (int i = 0; i < 5; ++i)
-        {
-            TextAt(level, controls, "ControlsLine" + std::to_string(i + 1), {ControlsAt.x, y}, lines[i], BodyTextSize);
-            y -= 1.1f;
-        }
-        GameObject* back = WindowButton(level, controls, "OptionsFromControls", {ControlsAt.x, ControlsAt.y - 3.6f},
-                                        {"Back", "Itzuli", "Volver"}, CameraMenu::Options);
-        LinkGrid({{back}});
+        AddTextWindow(level, menu,
+                      {"Controls", ControlsAt, ActivateWindowButton::Controls, {17.0f, 10.0f},
+                       {"Controls", "Kontrolak", "Controles"},
+                       {
+                           {"A / D: walk along the deck", "A / D: ibili bizkarrean zehar", "A / D: camina por la cubierta"},
+                           {"W: jump, hold it to fly with the jetpack", "W: egin salto; eutsi, jetpackarekin hegan egiteko",
+                            "W: salta; mantenlo para volar con la mochila propulsora"},
+                           {"E: man a station, hold it to repair", "E: hartu postu bat; eutsi, konpontzeko",
+                            "E: maneja un puesto; mantenlo para reparar"},
+                           {"Space: attack      H: help      Esc: pause", "Zuriunea: eraso      H: laguntza      Esc: pausa",
+                            "Espacio: atacar      H: ayuda      Esc: pausa"},
+                           {"Controller: stick to move, A jump, X interact, B attack",
+                            "Kontrolagailua: makila mugitzeko, A saltoa, X erabili, B erasoa",
+                            "Mando: palanca para moverte, A salta, X usa, B ataca"},
+                       },
+                       1.1f, "OptionsFromControls", CameraMenu::Options});
     }
 
     void AddCreditsWindow(LevelDraft& level, GameObject* menu)
     {
-        GameObject* credits = Window(level, menu, "Credits", CreditsAt, ActivateWindowButton::Credits);
-        PanelAt(level, credits, "CreditsPanel", CreditsAt, {13.0f, 9.6f});
-        TextAt(level, credits, "CreditsTitle", CreditsAt + glm::vec2(0.0f, 3.7f), {"Credits", "Kredituak", "Créditos"}, TitleTextSize);
-        const Label lines[] = {
-            {"Dorvelhaven", "Dorvelhaven", "Dorvelhaven"},
-            {"A game by the Dorvelhaven crew", "Dorvelhaven taldearen jokoa", "Un juego del equipo de Dorvelhaven"},
-            {"Code, pictures and sounds made in our own workshop", "Kodea, irudiak eta soinuak geure tailerrean eginak",
-             "Código, imágenes y sonidos hechos en nuestro propio taller"},
-            {"Thank you for sailing with us!", "Eskerrik asko gurekin nabigatzeagatik!", "¡Gracias por navegar con nosotros!"},
-        };
-        float y = CreditsAt.y + 2.2f;
-        for (int i = 0; i < 4; ++i)
-        {
-            TextAt(level, credits, "CreditsLine" + std::to_string(i + 1), {CreditsAt.x, y}, lines[i], BodyTextSize);
-            y -= 1.2f;
-        }
-        GameObject* back = WindowButton(level, credits, "MenuFromCredits", {CreditsAt.x, CreditsAt.y - 3.5f},
-                                        {"Back", "Itzuli", "Volver"}, CameraMenu::Main);
-        LinkGrid({{back}});
+        AddTextWindow(level, menu,
+                      {"Credits", CreditsAt, ActivateWindowButton::Credits, {13.0f, 9.6f},
+                       {"Credits", "Kredituak", "Créditos"},
+                       {
+                           {"Dorvelhaven", "Dorvelhaven", "Dorvelhaven"},
+                           {"A game by the Dorvelhaven crew", "Dorvelhaven taldearen jokoa", "Un juego del equipo de Dorvelhaven"},
+                           {"Code, pictures and sounds made in our own workshop",
+                            "Kodea, irudiak eta soinuak geure tailerrean eginak",
+                            "Código, imágenes y sonidos hechos en nuestro propio taller"},
+                           {"Thank you for sailing with us!", "Eskerrik asko gurekin nabigatzeagatik!",
+                            "¡Gracias por navegar con nosotros!"},
+                       },
+                       1.2f, "MenuFromCredits", CameraMenu::Main});
     }
 
     void SetShot(CameraState& shot, glm::vec2 position, float zoom, float time)
@@ -488,6 +492,21 @@ namespace
         director.mSpeedX = FollowSpeed;
         director.mSpeedY = FollowSpeed;
     }
+}
+
+void LinkMenuGrid(const MenuGrid& grid)
+{
+    const std::size_t rows = grid.size();
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < grid[r].size(); ++c)
+        {
+            Button* button = grid[r][c]->GetComponent<Button>();
+            const auto cellIn = [&](std::size_t row) { return grid[row][std::min(c, grid[row].size() - 1)]->mName; };
+            button->mButtonManagers[Button::Up].mName = cellIn((r + rows - 1) % rows);
+            button->mButtonManagers[Button::Down].mName = cellIn((r + 1) % rows);
+            button->mButtonManagers[Button::Left].mName = c > 0 ? grid[r][c - 1]->mName : "";
+            button->mButtonManagers[Button::Right].mName = c + 1 < grid[r].size() ? grid[r][c + 1]->mName : "";
+        }
 }
 
 void AddHub(LevelDraft& level, GameObject* camera)

@@ -8,7 +8,11 @@
 #include "LevelDraft.h"
 
 #include "core/Transform2D.h"
+#include "game/presentation/AudioOptionsButton.h"
+#include "game/presentation/BackSpritesMuted.h"
 #include "game/presentation/Button.h"
+#include "game/presentation/FullscreenButton.h"
+#include "game/presentation/ShowVolume.h"
 #include "game/presentation/ButtonManager.h"
 #include "game/presentation/ButtonPause.h"
 #include "game/presentation/Pause.h"
@@ -100,6 +104,84 @@ namespace
     }
 }
 
+namespace
+{
+    const glm::vec2 SmallButtonSize{0.07f, 0.08f};
+    constexpr float SignSize = 1.0f;
+    constexpr float KindTextSize = 0.6f;
+
+    GameObject* SmallButton(LevelDraft& level, GameObject* window, const std::string& name, const char* sign, glm::vec2 at)
+    {
+        GameObject* object = MenuButton(level, window, name, {sign, sign, sign}, at, -1);
+        object->GetComponent<Transform2D>()->mLocalTransform.mScale = glm::vec3(SmallButtonSize, 1.0f);
+        level.Sprite(object, "Assets/Sprites/Menu/TickBox.png", "HUD", 1.5f);
+        GameObject* text = object->FindChild("Text");
+        text->GetComponent<Transform2D>()->mLocalTransform.mScale =
+            glm::vec3(1.0f / SmallButtonSize.x, 1.0f / SmallButtonSize.y, 1.0f);
+        text->GetComponent<TextComponent>()->mSize = SignSize;
+        return object;
+    }
+
+    GameObject* Indicator(LevelDraft& level, GameObject* window, const std::string& name, const char* image, glm::vec2 at,
+                          int shows)
+    {
+        GameObject* object = level.Object(window, name, at, {0.06f, 0.07f});
+        level.Sprite(object, image, "HUD", 1.4f).mVisible = false;
+        level.Add<BackSpritesMuted>(object).mMute = shows;
+        return object;
+    }
+
+    // The pause menu's options: the two fullscreen kinds, and per sound group its name, the
+    // mute switch with its two pictures, the volume steps and the number between them.
+    void AddPauseOptions(LevelDraft& level, GameObject* options)
+    {
+        GameObject* fullscreen = MenuButton(level, options, "p_Fullscreen", {"Fullscreen", "Pantaila osoa", "Pantalla completa"},
+                                            {-0.2f, 0.3f}, -1);
+        level.Add<FullscreenButton>(fullscreen).mState = FullscreenButton::Original;
+        GameObject* borderless = MenuButton(level, options, "p_FullscreenWindowed", {"Borderless", "Ertzik gabe", "Sin bordes"},
+                                            {0.2f, 0.3f}, -1);
+        level.Add<FullscreenButton>(borderless).mState = FullscreenButton::Windowed;
+        for (GameObject* kind : {fullscreen, borderless})
+            kind->FindChild("Text")->GetComponent<TextComponent>()->mSize = KindTextSize;
+        const struct
+        {
+            const char* group;
+            const char* shown;
+            Label name;
+        } rows[] = {
+            {"Master", "p_MasterVolumeShow", {"Master", "Orokorra", "General"}},
+            {"Music", "p_MusicVolumeShow", {"Music", "Musika", "Música"}},
+            {"SFX", "p_SoundEffectVolumeShow", {"Effects", "Efektuak", "Efectos"}},
+        };
+        std::vector<std::vector<GameObject*>> grid = {{fullscreen, borderless}};
+        for (int i = 0; i < 3; ++i)
+        {
+            const std::string group = rows[i].group;
+            const float y = 0.12f - 0.15f * static_cast<float>(i);
+            GameObject* name = level.Object(options, "p_" + group + "Name", {-0.3f, y});
+            TextComponent& words = level.Text(name, rows[i].name.english, "HUD", 1.0f, 0.75f, TextColor, "Crazy Metro");
+            words.mTexts[TextComponent::Basque] = rows[i].name.basque;
+            words.mTexts[TextComponent::Spanish] = rows[i].name.spanish;
+            GameObject* mute = SmallButton(level, options, "p_" + group + "Mute", "", {-0.08f, y});
+            level.Add<AudioOptionsButton>(mute).state = AudioOptionsButton::MuteMaster + i;
+            Indicator(level, options, "p_" + group + "Mute2", "Assets/Sprites/Menu/MuteOn.png", {-0.08f, y},
+                      BackSpritesMuted::MasterUnMuted + 2 * i);
+            Indicator(level, options, "p_" + group + "MuteBar", "Assets/Sprites/Menu/MuteOff.png", {-0.08f, y},
+                      BackSpritesMuted::MasterMuted + 2 * i);
+            GameObject* down = SmallButton(level, options, "p_" + group + "VolumeDown", "–", {0.07f, y});
+            level.Add<AudioOptionsButton>(down).state = AudioOptionsButton::VolumeDownMaster + i;
+            GameObject* number = level.Object(options, rows[i].shown, {0.19f, y});
+            level.Text(number, "100", "HUD", 1.0f, 0.75f, TextColor, "Crazy Metro");
+            level.Add<ShowVolume>(number).state = i;
+            GameObject* up = SmallButton(level, options, "p_" + group + "VolumeUp", "+", {0.31f, y});
+            level.Add<AudioOptionsButton>(up).state = AudioOptionsButton::VolumeUpMaster + i;
+            grid.push_back({mute, down, up});
+        }
+        grid.push_back({MenuButton(level, options, "OptionsBackPause", {"Back", "Itzuli", "Volver"}, {0.0f, -0.35f}, ButtonPause::Main)});
+        LinkMenuGrid(grid);
+    }
+}
+
 GameObject* AddPauseMenu(LevelDraft& level)
 {
     GameObject* pause = level.Object(nullptr, "Pause");
@@ -118,22 +200,6 @@ GameObject* AddPauseMenu(LevelDraft& level)
     Column(level, controls, -0.4f, {{"ControlMainPause", {{"Back", "Itzuli", "Volver"}, ButtonPause::Main}}});
 
     GameObject* options = Window(level, pause, "OptionsPause", "Assets/Sprites/Menu/Panel.png", {1.0f, 0.9f}, 1.9f, false);
-    Column(level, options, 0.3f,
-           {{"p_Fullscreen", {{"Fullscreen", "Pantaila osoa", "Pantalla completa"}, -1}},
-            {"OptionsBackPause", {{"Back", "Itzuli", "Volver"}, ButtonPause::Main}}});
-    const char* const groups[] = {"Master", "Music", "SFX"};
-    for (int i = 0; i < 3; ++i)
-    {
-        const std::string group = groups[i];
-        const float y = 0.1f - 0.15f * i;
-        Picture(level, options, "p_" + group + "Mute2", "Assets/Sprites/Menu/MuteOff.png", {0.06f, 0.08f}, 1.5f, true);
-        GameObject* bar = Picture(level, options, "p_" + group + "MuteBar", "Assets/Sprites/Menu/VolumeBar.png", {0.3f, 0.05f}, 1.5f, true);
-        bar->GetComponent<Transform2D>()->mLocalTransform.mPosition.y = y;
-        const std::string shown = group == "SFX" ? "p_SoundEffectVolumeShow" : "p_" + group + "VolumeShow";
-        GameObject* text = level.Object(options, shown, {0.3f, y});
-        level.Text(text, "100", "HUD", 1.0f, 1.5f, TextColor);
-    }
-    // The options back button sits below the volume rows.
-    options->FindChild("OptionsBackPause")->GetComponent<Transform2D>()->mLocalTransform.mPosition.y = -0.35f;
+    AddPauseOptions(level, options);
     return pause;
 }

@@ -94,6 +94,10 @@ void AddDialogueBox(LevelDraft& level, GameObject* camera);
 // The hub camera director on the camera (in place of the gameplay camera), and the menu's
 // windows in the sky over the harbour under the object "Menu", with the menu's sounds.
 void AddHub(LevelDraft& level, GameObject* camera);
+// Links menu entries laid out in rows: up and down keep the column (or a shorter row's last
+// entry) and wrap from the bottom row to the top; left and right move along the row.
+using MenuGrid = std::vector<std::vector<GameObject*>>;
+void LinkMenuGrid(const MenuGrid& grid);
 
 // ---- a whole ship level's base (SeaLevel.cpp) ----
 
