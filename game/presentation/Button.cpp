@@ -3,6 +3,7 @@
 #include "core/EditorHooks.h"
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
+#include "core/Log.h"
 #include "core/Manager.h"
 #include "core/Transform2D.h"
 #include "data/JsonHelpers.h"
@@ -97,6 +98,12 @@ void Button::Rescale(float factor)
 
 void Button::RequestLevel()
 {
+    // A stored index may outlive a change of the level list.
+    if (mNextLevel < 0 || static_cast<std::size_t>(mNextLevel) >= ResourceManager::Instance()->mLvlObjectsPaths.size())
+    {
+        Log::Error("Button", "RequestLevel", "level " + std::to_string(mNextLevel) + " is not in the level list");
+        return;
+    }
     if (NextLevel != GetLevelIndex("Tutorial"))
         InMenu = false;
     NextLevel = static_cast<uint32_t>(mNextLevel);
@@ -190,12 +197,27 @@ void Button::OnCooldownExit()
         Rescale(1.0f / mButtonScale[1]);
 }
 
+void Button::LevelCombo()
+{
+    const std::vector<FilePath>& levels = ResourceManager::Instance()->mLvlObjectsPaths;
+    const bool known = mNextLevel >= 0 && static_cast<std::size_t>(mNextLevel) < levels.size();
+    if (!ImGui::BeginCombo("Select Next Level", known ? levels[static_cast<std::size_t>(mNextLevel)].mName.c_str() : ""))
+        return;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (ImGui::Selectable(levels[i].mName.c_str(), static_cast<int32_t>(i) == mNextLevel) && static_cast<int32_t>(i) != mNextLevel)
+        {
+            EditorHooks::RecordComponentEdit(*this);
+            mNextLevel = static_cast<int32_t>(i);
+        }
+    ImGui::EndCombo();
+}
+
 void Button::OnEditor()
 {
     GamePanel::Check(*this, "Active", mActive);
     GamePanel::Check(*this, "Level", mChangeLevel);
     if (mChangeLevel)
-        GamePanel::Int(*this, "Select Next Level", mNextLevel);
+        LevelCombo();
     GamePanel::Check(*this, "Scale", mScaleChange);
     if (mScaleChange)
     {

@@ -85,5 +85,6 @@ private:
     void ShowColor(int from, int to);
     void Rescale(float factor);
     void RequestLevel();
+    void LevelCombo();
     void LinkNeighbour(ButtonLink& link);
 };

@@ -64,6 +64,16 @@ namespace
         return options && options->StepsVolume() ? options : nullptr;
     }
 
+    // Menu entries are linked to their neighbours; a button standing alone (the one a mute
+    // picture carries for its own use) is not an entry the pointer can pick.
+    bool IsEntry(const Button& button)
+    {
+        for (const ButtonLink& link : button.mButtonManagers)
+            if (!link.mName.empty())
+                return true;
+        return false;
+    }
+
     bool Contains(const Transform2D& transform, const glm::vec3& point)
     {
         const TransformData& world = transform.mWorldTransform;
@@ -106,7 +116,7 @@ Button* ButtonManager::ButtonAt(const glm::vec3& point) const
     const bool pauseMenu = PauseMenu::Contains(mOwnerObj);
     for (Button* button : buttons)
     {
-        if (!button->mActive || !button->mTransform || !button->mSprite || !button->mSprite->mVisible)
+        if (!button->mActive || !button->mTransform || !button->mSprite || !button->mSprite->mVisible || !IsEntry(*button))
             continue;
         if (PauseMenu::Contains(button->mOwnerObj) != pauseMenu)
             continue;

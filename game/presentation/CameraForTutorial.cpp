@@ -203,7 +203,6 @@ void CameraForTutorial::OnAwake()
     if (mPlayer)
         mPlayer->mActive = false;
     AssignSteps();
-    SDL_ShowCursor(SDL_ENABLE);
 }
 
 void CameraForTutorial::EasedMove(const glm::vec3& target, bool linearWidth)
@@ -426,6 +425,9 @@ void CameraForTutorial::AssignSteps()
 
 void CameraForTutorial::Update()
 {
+    // The menu answers the mouse: the pointer shows while it is up.
+    if (InMenu && !Paused)
+        SDL_ShowCursor(SDL_ENABLE);
     mStepMoving = mGlide.Advance(DeltaTime);
     if (mStepMoving && !mGlide.mMoving && mShotIndex == ShipCamera)
     {

@@ -76,6 +76,8 @@ void Pause::EnterShown()
     if (Transform2D* transform = mOwnerObj->GetComponent<Transform2D>())
         transform->mLocalTransform.mPosition = glm::vec3(0.0f);
     PauseSound(true);
+    // The menu answers the mouse too.
+    SDL_ShowCursor(SDL_ENABLE);
     PauseMenu::SetButtonsActive(mOwnerObj, true);
     PauseMenu::SetTreeVisualsVisible(mOwnerObj, true);
     PauseMenu::SetTreeVisualsVisible(mControls, false);

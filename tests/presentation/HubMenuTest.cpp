@@ -210,6 +210,7 @@ TEST(HubMenu, AnOptionTakesEffectAtOnceAndSurvivesARestart)
     harness.mSettings = saved["Settings"];
     ASSERT_TRUE(StartHub(harness));
     EXPECT_EQ(ShownText("PlayMain"), "Jugar");
+    PresentationLevel::Shot(harness, "hub-main-es");
     Click(harness, "OptionsMain");
     harness.RunFrames(GlideFrames);
     EXPECT_TRUE(Shows("MasterMuteBar"));
@@ -221,14 +222,16 @@ TEST(HubMenu, LockedVoyagesRefuseAndOpenOnesLoad)
     LogCapture log;
     LevelHarness harness(LevelHarness::RepositoryData);
     harness.mSettings["progress"] = 1;
+    harness.mSettings["LanguageSelected"] = 1;
     ASSERT_TRUE(StartHub(harness));
+    PresentationLevel::Shot(harness, "hub-main-eu");
     Click(harness, "LevelsMain");
     harness.RunFrames(GlideFrames);
     EXPECT_EQ(Current(), "LevelTutorial");
     EXPECT_EQ(ShownText("LevelLvl01.5"), "        XXXX");
     EXPECT_EQ(ShownText("LevelLvl02"), "XXXX");
-    EXPECT_EQ(ShownText("LevelLvl01"), "The castle coast");
-    PresentationLevel::Shot(harness, "hub-levels");
+    EXPECT_EQ(ShownText("LevelLvl01"), "Gazteluko kostaldea");
+    PresentationLevel::Shot(harness, "hub-levels-eu");
 
     const unsigned hub = CurrentLevel;
     Click(harness, "LevelLvl01.5");

@@ -19,7 +19,6 @@
 #include "game/presentation/CameraForTutorial.h"
 #include "game/presentation/CameraLogic.h"
 #include "game/presentation/CameraMenu.h"
-#include "game/presentation/CameraShake.h"
 #include "game/presentation/ExitButton.h"
 #include "game/presentation/FullscreenButton.h"
 #include "game/presentation/LanguageButton.h"
@@ -72,7 +71,7 @@ namespace
     const glm::vec2 SmallButtonSize{1.0f, 1.0f};
     constexpr float ButtonTextSize = 5.0f;
     constexpr float TitleTextSize = 7.0f;
-    constexpr float BodyTextSize = 4.0f;
+    constexpr float BodyTextSize = 4.6f;
     constexpr float HintTextSize = 4.6f;
     constexpr float SignTextSize = 8.0f;
     const Color Ink{0.25f, 0.15f, 0.08f};
@@ -467,9 +466,9 @@ namespace
     // window objects when the level starts.
     void AddDirector(LevelDraft& level, GameObject* camera)
     {
-        // The hub's camera is driven by the director alone.
+        // The hub's camera is driven by the director: without the gameplay camera the shake
+        // (which the ship's stations still talk to) leaves the camera where the director puts it.
         camera->RemoveComponent<CameraLogic>();
-        camera->RemoveComponent<CameraShake>();
         CameraForTutorial& director = level.Add<CameraForTutorial>(camera);
         using Shot = CameraForTutorial::Shot;
         SetShot(director.mShots[Shot::DeziraCamera], {0.0f, 0.0f}, TutorialZoom, TutorialShotTime);
