@@ -7,6 +7,7 @@
 #include "data/JsonHelpers.h"
 #include "game/GameEvents.h"
 #include "game/GamePanel.h"
+#include "game/presentation/CameraShake.h"
 #include "game/presentation/Dialogue.h"
 #include "game/ship/PlayerMovement.h"
 #include "game/ship/Station.h"
@@ -108,6 +109,10 @@ CameraForTutorial::CameraForTutorial()
 
 CameraForTutorial::~CameraForTutorial()
 {
+    // The shake may outlive the director (the editor removes one component at a time).
+    if (mOwnerObj)
+        if (CameraShake* shake = mOwnerObj->GetComponent<CameraShake>())
+            shake->FollowDirector(nullptr);
     GameEvents::Unlisten<CameraUpdate>(this);
     GameEvents::Unlisten<CreditsEnded>(this);
 }
@@ -116,6 +121,7 @@ void CameraForTutorial::Initialize()
 {
     mTransform = mOwnerObj->GetOrAddComponent<Transform2D>();
     mCamera = mOwnerObj->GetComponent<Camera>();
+    mDesired = mTransform->mLocalTransform.mPosition;
 }
 
 void CameraForTutorial::SelectShot(int shot)
@@ -125,7 +131,7 @@ void CameraForTutorial::SelectShot(int shot)
         return;
     mShotIndex = shot;
     mHoldTimer = 0.0f;
-    mGlide.Start(mTransform->mLocalTransform.mPosition, CameraWidth(mTransform), mShots[shot]);
+    mGlide.Start(mDesired, CameraWidth(mTransform), mShots[shot]);
 }
 
 void CameraForTutorial::OnCameraUpdate(const CameraUpdate* event)
@@ -203,6 +209,8 @@ void CameraForTutorial::OnAwake()
     if (mPlayer)
         mPlayer->mActive = false;
     AssignSteps();
+    mDesired = mTransform->mLocalTransform.mPosition;
+    mShake = mOwnerObj->GetComponent<CameraShake>();
 }
 
 void CameraForTutorial::EasedMove(const glm::vec3& target, bool linearWidth)
@@ -438,8 +446,15 @@ void CameraForTutorial::Update()
             if (ColliderComponent* collider = door->GetDerivedComponent<ColliderComponent>())
                 collider->mGhost = false;
     }
+    // The steps work from where the director put the camera, not from last frame's shake.
+    mTransform->mLocalTransform.mPosition = mDesired;
     if (mShotIndex >= 0 && mShotIndex < ShotCount && mShots[mShotIndex].mStep)
         mShots[mShotIndex].mStep();
+    mDesired = mTransform->mLocalTransform.mPosition;
+    // Out of the menu, shakes reach the camera: it goes where the director wants it, shaken.
+    // The menu's windows stand still.
+    if (mShake)
+        mShake->FollowDirector(InMenu ? nullptr : &mDesired);
 }
 
 void CameraForTutorial::OnEditor()

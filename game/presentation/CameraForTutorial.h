@@ -12,6 +12,7 @@
 struct CameraUpdate;
 struct CreditsEnded;
 class Camera;
+class CameraShake;
 class GameObject;
 class PlayerMovement;
 class SpriteComponent;
@@ -81,4 +82,7 @@ private:
     void WaitForShop(bool moving);
 
     bool mStepMoving = false;
+    // Where the director puts the camera; the shake adds its offset to it.
+    glm::vec3 mDesired{0.0f};
+    CameraShake* mShake = nullptr;
 };

@@ -466,8 +466,8 @@ namespace
     // window objects when the level starts.
     void AddDirector(LevelDraft& level, GameObject* camera)
     {
-        // The hub's camera is driven by the director: without the gameplay camera the shake
-        // (which the ship's stations still talk to) leaves the camera where the director puts it.
+        // The hub's camera is driven by the director; the shake adds its offset to the
+        // director's position.
         camera->RemoveComponent<CameraLogic>();
         CameraForTutorial& director = level.Add<CameraForTutorial>(camera);
         using Shot = CameraForTutorial::Shot;
