@@ -70,7 +70,7 @@ TEST(LogoScreen, TheLogosFollowEachOtherAndLeadToTheIntro)
     PresentationLevel::Shot(harness, "Intro-skip-prompt");
     Press(harness, SDLK_SPACE);
     EXPECT_EQ(CurrentLevel, GetLevelIndex("Tutorial"));
-    EXPECT_FALSE(InMenu);
+    EXPECT_TRUE(InMenu);   // the hub opens on its main menu
     ExpectNoErrors(log);
 }
 
