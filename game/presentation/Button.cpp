@@ -8,6 +8,7 @@
 #include "core/Transform2D.h"
 #include "data/JsonHelpers.h"
 #include "game/presentation/ButtonManager.h"
+#include "game/presentation/CameraForTutorial.h"
 #include "game/presentation/PauseMenu.h"
 #include "data/ResourceManager.h"
 #include "game/GamePanel.h"
@@ -24,16 +25,6 @@ namespace
     const char* const NeighbourKeys[4] = {"mButtonManagers[0].mName", "mButtonManagers[1].mName",
                                           "mButtonManagers[2].mName", "mButtonManagers[3].mName"};
     const char* const NeighbourLabels[4] = {"Top button", "Bottom button", "Right button", "Left button"};
-
-    bool HasComponentNamed(const GameObject* object, const char* plainName)
-    {
-        bool found = false;
-        const_cast<GameObject*>(object)->ForEachComponent([&](Component& component) {
-            found = found || component.GetType().GetPlainName() == plainName;
-        });
-        return found;
-    }
-
 }
 
 Button::Button()
@@ -60,7 +51,7 @@ void Button::OnAwake()
     mButtonColors[0] = mSprite->mColor;
     mTransform = mOwnerObj->GetOrAddComponent<Transform2D>();
     GameObject* camera = Manager::FindObject("Camera");
-    mMenuCamera = camera && HasComponentNamed(camera, "CameraForTutorial");
+    mMenuCamera = camera && camera->GetComponent<CameraForTutorial>();
     mInPauseMenu = PauseMenu::Contains(mOwnerObj);
     for (ButtonLink& link : mButtonManagers)
         LinkNeighbour(link);

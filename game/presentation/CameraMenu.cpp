@@ -8,6 +8,7 @@
 #include "game/GamePanel.h"
 #include "game/presentation/ButtonManager.h"
 #include "game/presentation/CameraForTutorial.h"
+#include "game/levels/ChangeLvl.h"
 #include "game/presentation/MenuLookup.h"
 #include "game/ship/PlayerMovement.h"
 
@@ -41,7 +42,8 @@ void CameraMenu::OnAwake()
         mDirector = camera->GetComponent<CameraForTutorial>();
     if (GameObject* player = Manager::FindObject("Player"))
         mPlayer = player->GetComponent<PlayerMovement>();
-    mChangeLvl = MenuLookup::ComponentNamed(MenuLookup::HubObject("ChangeLevel"), "ChangeLvl");
+    if (GameObject* trigger = MenuLookup::HubObject("ChangeLevel"))
+        mChangeLvl = trigger->GetComponent<ChangeLvl>();
     mManager = MenuLookup::HubManager();
 }
 
@@ -62,7 +64,7 @@ void CameraMenu::OnClickedExit()
         if (mPlayer)
             mPlayer->mActive = true;
         if (mChangeLvl)
-            MenuLookup::SetStoredKey(*mChangeLvl, "mActive", Json::Value(false));
+            mChangeLvl->mChangesLevel = false;
     }
     CameraUpdate shot;
     shot.code = ShotOf(state);

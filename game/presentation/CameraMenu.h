@@ -6,7 +6,7 @@
 
 class ButtonManager;
 class CameraForTutorial;
-class Component;
+class ChangeLvl;
 class PlayerMovement;
 
 class CameraMenu : public ButtonScript
@@ -29,6 +29,6 @@ class CameraMenu : public ButtonScript
     int32_t state = Main;
     CameraForTutorial* mDirector = nullptr;
     PlayerMovement* mPlayer = nullptr;
-    Component* mChangeLvl = nullptr;
+    ChangeLvl* mChangeLvl = nullptr;
     ButtonManager* mManager = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "data/ResourceManager.h"
 #include "data/Settings.h"
 #include "game/GameEvents.h"
+#include "game/levels/ChangeLvl.h"
 #include "game/presentation/ButtonManager.h"
 #include "game/presentation/MenuLookup.h"
 #include "graphics/TextComponent.h"
@@ -74,7 +75,8 @@ bool LevelButton::Locked() const
 void LevelButton::FindPartners()
 {
     if (!mChangeLvl)
-        mChangeLvl = MenuLookup::ComponentNamed(MenuLookup::HubObject("ChangeLevel"), "ChangeLvl");
+        if (GameObject* trigger = MenuLookup::HubObject("ChangeLevel"))
+            mChangeLvl = trigger->GetComponent<ChangeLvl>();
     if (!mManager)
         mManager = MenuLookup::HubManager();
 }
@@ -114,7 +116,7 @@ void LevelButton::OnClickedEnter()
     CameraUpdate shot;
     shot.code = LevelChangeShot;
     GameEvents::Send(shot);
-    MenuLookup::SetStoredKey(*mChangeLvl, "mLevel", Json::Value(mLevel));
+    mChangeLvl->mLevel = mLevel;
     if (mManager)
         mManager->mCurrent = ButtonLink{};
 }

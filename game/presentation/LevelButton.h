@@ -8,7 +8,7 @@
 #include <string>
 
 class ButtonManager;
-class Component;
+class ChangeLvl;
 class TextComponent;
 
 class LevelButton : public ButtonScript
@@ -29,7 +29,7 @@ class LevelButton : public ButtonScript
     bool Locked() const;
 
     std::string mLevel;
-    Component* mChangeLvl = nullptr;
+    ChangeLvl* mChangeLvl = nullptr;
     TextComponent* mText = nullptr;
     TextComponent* mBackText = nullptr;
     ButtonManager* mManager = nullptr;

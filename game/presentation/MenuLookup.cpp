@@ -1,9 +1,7 @@
 #include "game/presentation/MenuLookup.h"
 
-#include "core/Component.h"
 #include "core/GameObject.h"
 #include "core/Manager.h"
-#include "core/TypeRecord.h"
 #include "game/presentation/Button.h"
 #include "core/EngineGlobals.h"
 #include "game/presentation/ButtonManager.h"
@@ -44,29 +42,6 @@ Button* MenuLookup::HubButton(const std::string& name)
 {
     GameObject* object = HubObject(name);
     return object ? object->GetComponent<Button>() : nullptr;
-}
-
-Component* MenuLookup::ComponentNamed(GameObject* object, const std::string& className)
-{
-    Component* found = nullptr;
-    if (object)
-        object->ForEachComponent([&](Component& component) {
-            if (!found && component.GetType().GetPlainName() == className)
-                found = &component;
-        });
-    return found;
-}
-
-void MenuLookup::SetStoredKey(Component& component, const char* key, const Json::Value& value)
-{
-    Json::Value map;
-    component.ToJson(map);
-    const std::string className = component.GetType().GetPlainName();
-    Json::Value member = map[className];
-    if (!member.isObject())
-        member = Json::Value(Json::objectValue);
-    member[key] = value;
-    component.FromJson(member);
 }
 
 Pause* MenuLookup::FindPause()
