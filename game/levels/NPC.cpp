@@ -10,6 +10,7 @@
 #include "game/GameEvents.h"
 #include "game/GamePanel.h"
 #include "game/levels/LevelLinks.h"
+#include "game/presentation/CameraState.h"
 #include "game/presentation/Dialogue.h"
 #include "game/ship/CollisionPartner.h"
 #include "game/ship/PlayerMovement.h"
@@ -40,15 +41,7 @@ NPC::NPC()
     mMachine.mNext = &mWaiting;
 }
 
-float NPC::GlideShare(float timer, float time)
-{
-    if (time <= 0.0f)
-        return 1.0f;
-    const float u = 2.0f * std::min(timer, time) / time;
-    if (u < 1.0f)
-        return 0.5f * u * u;
-    return 0.5f + 0.5f * (u - 1.0f) * (2.0f - (u - 1.0f));
-}
+float NPC::GlideShare(float timer, float time) { return EaseInOutQuad(std::min(timer, time), time); }
 
 void NPC::OnAwake()
 {
@@ -100,9 +93,7 @@ void NPC::ApplyGlide()
     TransformData& camera = mCameraTransform->mLocalTransform;
     camera.mPosition.x = mGlideStart.mPosition.x + (mGlideTarget.mPosition.x - mGlideStart.mPosition.x) * share;
     camera.mPosition.y = mGlideStart.mPosition.y + (mGlideTarget.mPosition.y - mGlideStart.mPosition.y) * share;
-    const float ratio = camera.mScale.x != 0.0f ? camera.mScale.y / camera.mScale.x : 1.0f;
-    camera.mScale.x = mGlideStart.mWidth + (mGlideTarget.mWidth - mGlideStart.mWidth) * share;
-    camera.mScale.y = camera.mScale.x * ratio;
+    SetCameraWidth(*mCameraTransform, mGlideStart.mWidth + (mGlideTarget.mWidth - mGlideStart.mWidth) * share);
 }
 
 void NPC::OnCollisionPersisted(const EventSystem::CollisionEvent* event)

@@ -29,8 +29,15 @@ void TutorialShip::Initialize()
     mShip = mOwnerObj->GetOrAddComponent<StationInterface>();
 }
 
-void TutorialShip::OnAwake()
+// The rudder reaches its wheel only in its own OnAwake, which may come after this one: the
+// break waits for the first frame, when every station is linked.
+void TutorialShip::OnAwake() { mRudderToBreak = true; }
+
+void TutorialShip::Update()
 {
+    if (!mRudderToBreak)
+        return;
+    mRudderToBreak = false;
     if (Station* rudder = Rudder("TutorialShip"))
         rudder->Break();
 }

@@ -15,6 +15,7 @@ class TutorialShip : public Script
 
     void Initialize() override;
     void OnAwake() override;
+    void Update() override;
     void OnEditor() override;
     void ToJson(Json::Value& componentMap) const override;
     void FromJson(const Json::Value& value) override;
@@ -26,4 +27,5 @@ class TutorialShip : public Script
 private:
     Transform2D* mTransform = nullptr;
     StationInterface* mShip = nullptr;
+    bool mRudderToBreak = false;
 };

@@ -24,6 +24,10 @@ DORVEL_REGISTER_COMPONENT(UpdateCameraTutorial, Script)
 namespace
 {
     const char* const Source = "UpdateCameraTutorial";
+    // The shopkeeper's box after the shop's opening: the market around the stall, in the
+    // keeper's own scale (a box seventy of them wide would take in the whole harbour, and
+    // every talk key pressed anywhere in it would reach the shopkeeper).
+    const glm::vec2 ShopTalkArea{7.0f, 2.0f};
 
     void SendShot(int code)
     {
@@ -82,7 +86,7 @@ void UpdateCameraTutorial::CameraTrigger(GameObject& trigger, ColliderComponent&
         if (SpineAnimation* look = trigger.GetComponent<SpineAnimation>())
             look->SetAnimation("talk", true);
         InputBlocked = true;
-        box->mSizeMultiplier = {70.0f, 20.0f};
+        box->mSizeMultiplier = ShopTalkArea;
         box->mOffset = {0.0f, 0.0f};
         LevelLinks::Open("MarketText1", Source);
     }

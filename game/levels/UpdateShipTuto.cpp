@@ -82,6 +82,21 @@ namespace
                 movement->mSpeed = 1.0f;
     }
 
+    // The life bar rides with the camera: on "Camera" itself or on one of its parts.
+    ShipLifeHUD* LifeBar()
+    {
+        GameObject* camera = LevelLinks::Find("Camera", Source);
+        if (!camera)
+            return nullptr;
+        if (ShipLifeHUD* own = camera->GetComponent<ShipLifeHUD>())
+            return own;
+        std::vector<ShipLifeHUD*> bars;
+        Manager::CollectComponents(bars, camera);
+        if (bars.empty())
+            LevelLinks::ReportMissing("no ShipLifeHUD on or below \"Camera\"", Source);
+        return bars.empty() ? nullptr : bars.front();
+    }
+
     GameObject* Spawn(const char* archetype, float x, float y)
     {
         Archetype* source = FindArchetype(archetype);
@@ -259,18 +274,18 @@ void UpdateShipTuto::FreeDashRunEnter()
 
 void UpdateShipTuto::FreeDashRunUpdate()
 {
+    // A course whose rocks have all gone (broken by the dash, or passed and removed) is over.
     GameObject* course = mFreeDashCourse ? Manager::FindObjectById(mFreeDashCourse) : nullptr;
-    if (course && course->mAlive)
+    if (course && course->mAlive && !course->mChildList.empty())
     {
-        const GameObject* first = course->mChildList.empty() ? nullptr : course->mChildList.front();
-        const Transform2D* transform = first ? first->GetComponent<Transform2D>() : nullptr;
-        if (!transform || transform->mWorldTransform.mPosition.x >= CoursePassedX)
+        const Transform2D* first = course->mChildList.front()->GetComponent<Transform2D>();
+        if (first && first->mWorldTransform.mPosition.x >= CoursePassedX)
             return;
     }
     LevelLinks::Close("FreeDashing", true, Source);
     if (StationInterface* ship = Ship())
         ship->mNoBreak = false;
-    if (ShipLifeHUD* hud = LevelLinks::Get<ShipLifeHUD>("Camera", Source))
+    if (ShipLifeHUD* hud = LifeBar())
         hud->ResetLife();
     mMachine.mNext = &mSteps[HandOver];
     GameHooks::TutorialCheckpoint = 1;

@@ -5,6 +5,10 @@
 #include "LevelDraft.h"
 #include "rigs/Rigs.h"
 
+#include "game/levels/FollowPlatformDebug.h"
+#include "game/levels/PlatformMoveDebug.h"
+#include "game/levels/checkingActivate.h"
+
 namespace
 {
     struct Showing
@@ -60,6 +64,20 @@ DORVEL_LEVEL(5, "TestLevel")
     GameObject* target = level.Object(nullptr, "checkTarget", {-14.0f, -1.6f}, {0.8f, 0.8f});
     level.Sprite(target, "Assets/Sprites/WhiteCircle.png", "Characters", 1.0f, Color(0.85f, 0.30f, 0.20f));
     level.Box(target, "trigger", true);
+    // The probes: one switches the target on and off, a platform sways under a box that
+    // rides on whatever it touches.
+    level.Add<checkingActivate>(level.Object(nullptr, "ActivateProbe"));
+    GameObject* platform = level.Object(nullptr, "DebugPlatform", {-14.0f, -3.2f}, {2.4f, 0.4f});
+    level.Sprite(platform, "Assets/Sprites/WhiteRect.png", "Characters", 1.0f, Color(0.35f, 0.55f, 0.85f));
+    level.Box(platform, "platform");
+    PlatformMoveDebug& sway = level.Add<PlatformMoveDebug>(platform);
+    sway.mMinX = -16.0f;
+    sway.mMaxX = -12.0f;
+    sway.mSpeed = 1.0f;
+    GameObject* rider = level.Object(nullptr, "DebugRider", {-14.0f, -2.8f}, {0.5f, 0.5f});
+    level.Sprite(rider, "Assets/Sprites/WhiteRect.png", "Characters", 0.9f, Color(0.95f, 0.85f, 0.3f));
+    level.Box(rider, "enemy", true);
+    level.Add<FollowPlatformDebug>(rider);
 
     GameObject* ship = level.Object(nullptr, "ShowShip", {-4.0f, -2.0f});
     float z = 6.0f;

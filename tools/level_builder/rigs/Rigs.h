@@ -237,3 +237,10 @@ GameObject* AddLevelExit(LevelDraft& level, float x, const std::string& nextLeve
 GameObject* AddScaredCrew(LevelDraft& level, const std::string& name, float x, int grunts);
 // The bomber that flies over a rock at x, bombs it and is caught in its own blast.
 GameObject* AddBomberPresentation(LevelDraft& level, float x);
+// ---- tutorial (TutorialRig.cpp) ----
+
+// The tutorial of the hub level: harbour, hangar, the sea lessons, their dialogues in three
+// languages and the first stretch of sea ("ActualLvl1"); also the archetypes it makes.
+void AddTutorial(LevelDraft& level, const SeaLevel& sea);
+// Where the tutorial level's sea begins (the harbour left of it stands on dry land).
+float TutorialSeaFromX();
