@@ -6,6 +6,7 @@
 #include "core/GameHooks.h"
 #include "core/Manager.h"
 #include "core/Transform2D.h"
+#include "data/Settings.h"
 #include "game/GameEvents.h"
 #include "game/levels/ChickenAI.h"
 #include "game/levels/NPC.h"
@@ -75,6 +76,15 @@ namespace
                 Frame();
             }
             return done();
+        }
+
+        // Frames until the level switches (the tutorial's step machine is gone then).
+        bool RunUntilLevelChange(float seconds)
+        {
+            const uint32_t start = CurrentLevel;
+            for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds) && CurrentLevel == start; ++frame)
+                mHarness.RunFrames(1);
+            return CurrentLevel != start;
         }
 
         void Run(float seconds)
@@ -214,7 +224,20 @@ TEST_F(TutorialRun, TheSeaLessonsStepFromTheWheelToTheHandOverInOrder)
                                                      UpdateShipTuto::HandOver};
     EXPECT_EQ(mSteps, order);
 
-    // A reload of the level after the course skips the lessons.
+    // The first stretch of sea ends in level 1, and leaving the tutorial unlocks it.
+    Settings::Instance()->progress = 0;
+    PresentationLevel::Find<Transform2D>("ToLvl01")->mLocalTransform.mPosition.x = 30.0f;
+    const uint32_t tutorial = CurrentLevel;
+    ASSERT_TRUE(RunUntilLevelChange(20.0f));
+    EXPECT_NE(CurrentLevel, tutorial);
+    EXPECT_GE(Settings::Instance()->progress, 1);
+    EXPECT_NE(PresentationLevel::Object("King"), nullptr);
+
+}
+
+TEST_F(TutorialRun, AReloadAfterTheDashCourseStartsAtTheHandOver)
+{
+    GameHooks::TutorialCheckpoint = 1;
     TestProbe::sRequestRestart = true;
     PresentationLevel::Object("SeaPost")->AddChild("Restarter")->GetOrAddComponent<TestProbe>();
     mHarness.RunFrames(3);

@@ -14,6 +14,7 @@
 #include "core/Manager.h"
 #include "core/Transform2D.h"
 #include "data/FilePath.h"
+#include "game/levels/ChangeLvl.h"
 #include "game/levels/ChickenAI.h"
 #include "game/levels/Dummy.h"
 #include "game/levels/Lever.h"
@@ -68,6 +69,7 @@ namespace
     constexpr float SecondGroupSpeed = 25.0f;
     constexpr float CourseSpeed = 20.0f;
     constexpr float LessonRockGap = 35.0f;
+    constexpr float StretchEndX = 340.0f;
 
     // ---- characters ----
     constexpr float ChickenSpeed = 1.5f;
@@ -283,7 +285,8 @@ namespace
                                           {HouseX, ground + 6.12f}, 1.53f, "Landmarks", 2.0f);
         (void)house;
         level.Object(harbour, "DeactivateHouse", {HouseX, ground + 10.2f});
-        level.Object(harbour, "ChangeLevel", {LevelSpotX, ground + 1.0f});
+        // The level selector's spot: the hub's menu gives it its trigger script.
+        level.Box(level.Object(harbour, "ChangeLevel", {LevelSpotX, ground + 1.2f}, {1.0f, 2.4f}), "trigger", true);
         level.Picture(harbour, "Lighthouse", "Assets/Sprites/Scenery/Hub/Lighthouse.png", {256, 768}, {-124.0f, ground + 7.82f},
                       1.27f, "Landmarks", 3.0f);
         // The crates to fly over; the fly lesson's trigger sits on top of the pile.
@@ -444,6 +447,13 @@ namespace
         GameObject* presentation = level.Object(stretch, "BombaPresentation", {260.0f, 0.0f});
         AddEnemy(level, presentation, "PresentationBomber", "Bomber", "Idle", {260.0f, 4.0f});
         AddRock(level, stretch, "Rock3", 300.0f, 0);
+        // Past the last rock the voyage goes on in level 1.
+        GameObject* end = level.Object(stretch, "ToLvl01", {StretchEndX, 2.0f}, {1.0f, 30.0f});
+        RideWithWorld(level, end);
+        level.Box(end, "trigger", true);
+        ChangeLvl& change = level.Add<ChangeLvl>(end);
+        change.mLevel = "Lvl01";
+        change.mChangesLevel = true;
     }
 }
 
