@@ -144,11 +144,16 @@ TEST_F(HangarProps, TheDummyFallsOnItsLastLifeOpensTheWayAndIsGoneAfterItsTime)
     EXPECT_FALSE(ScriptOn<ChickenAI>("Chicken").mAtDummy);
     EXPECT_TRUE(ScriptOn<NPC>("TalkShopKeeper").mActivated);
     EXPECT_FALSE(ScriptOn<Dialogue>("Attacking").IsOpen());
-    // Dezira stands left of the dummy: body and head fly right, the body faster.
+    // Dezira stands left of the dummy: body and head fly right, each at its own share of
+    // the distance from her attack.
     const RigidBody& body = ScriptOn<RigidBody>("Dummy");
     EXPECT_FALSE(body.mIsStatic);
-    EXPECT_GT(body.mVelocity.x, ScriptOn<RigidBody>("DummyHead").mVelocity.x);
-    EXPECT_GT(ScriptOn<RigidBody>("DummyHead").mVelocity.x, 0.0f);
+    const float away = (4.0f - ScriptOn<Transform2D>("Attack").mWorldTransform.mPosition.x) / 3.0f;
+    ASSERT_GT(away, 0.0f);
+    EXPECT_GE(body.mVelocity.x, 5.0f * away - 1e-4f);
+    EXPECT_LE(body.mVelocity.x, 8.0f * away + 1e-4f);
+    EXPECT_GE(ScriptOn<RigidBody>("DummyHead").mVelocity.x, 3.0f * away - 1e-4f);
+    EXPECT_LE(ScriptOn<RigidBody>("DummyHead").mVelocity.x, 6.0f * away + 1e-4f);
     EXPECT_GE(dummy.mSpinSpeed, 1.0f);
     EXPECT_LE(dummy.mSpinSpeed, 2.3f);
 
