@@ -7,8 +7,13 @@
 
 void StartSeaLevel(LevelHarness& harness, bool editor)
 {
+    StartShippedLevel(harness, "Lvl01", editor);
+}
+
+void StartShippedLevel(LevelHarness& harness, const std::string& level, bool editor)
+{
     Json::Value shipped;
-    ASSERT_TRUE(JsonFile::Load("Assets/Settings/Settings.json", shipped, "SeaLevelStart", "StartSeaLevel"));
+    ASSERT_TRUE(JsonFile::Load("Assets/Settings/Settings.json", shipped, "SeaLevelStart", "StartShippedLevel"));
     harness.mSettings["ResWidth"] = 960;
     harness.mSettings["ResHeight"] = 540;
     harness.mSettings["NoEditor"] = !editor;
@@ -16,14 +21,17 @@ void StartSeaLevel(LevelHarness& harness, bool editor)
         shipped["Settings"][key] = harness.mSettings[key];
     harness.mSettings = shipped["Settings"];
     Json::Value list;
-    ASSERT_TRUE(JsonFile::Load("Assets/Levels/Levels.json", list, "SeaLevelStart", "StartSeaLevel"));
+    ASSERT_TRUE(JsonFile::Load("Assets/Levels/Levels.json", list, "SeaLevelStart", "StartShippedLevel"));
     int index = -1;
     for (Json::ArrayIndex i = 0; i < list["Levels"].size(); ++i)
-        if (list["Levels"][i]["Objects"].asString().find("Lvl01.json") != std::string::npos)
+    {
+        const std::string objects = list["Levels"][i]["Objects"].asString();
+        if (objects.substr(objects.find_last_of("\\/") + 1) == level + ".json")
             index = static_cast<int>(i);
+    }
     ASSERT_GE(index, 0);
     list["FirstLevel"] = index;
-    ASSERT_TRUE(JsonFile::Save("Assets/Levels/Levels.json", list, "SeaLevelStart", "StartSeaLevel"));
+    ASSERT_TRUE(JsonFile::Save("Assets/Levels/Levels.json", list, "SeaLevelStart", "StartShippedLevel"));
     ASSERT_TRUE(harness.Start());
 }
 

@@ -4,8 +4,11 @@
 #include "LevelDraft.h"
 #include "rigs/Rigs.h"
 
+#include "game/enemies/FinalBossCollision.h"
+#include "game/presentation/CameraLogic.h"
 #include "graphics/SpineAnimation.h"
 #include "graphics/SpriteComponent.h"
+#include "physics/CircleCollider.h"
 #include "physics/OBBCollider.h"
 
 #include <cmath>
@@ -43,10 +46,18 @@ DORVEL_LEVEL(6, "FinalBoss")
     options.playerArchetype = "Player";
     const SeaLevel sea = AddSeaLevel(level, options);
     level.UseArchetype("Player");
+    // What the fight makes as it goes: the called crew, the death's explosions, its sounds.
+    for (const char* archetype : {"Grunt", "Archer", "Kamikaze", "Bomber", "Explosion", "Cone"})
+        level.UseArchetype(archetype);
+    for (const char* sound : {"sfx_boss_call", "sfx_boss_fire", "sfx_boss_wind", "sfx_boss_anticipation", "sfx_kamikaze_explosion"})
+        level.UseSound(sound);
 
     GameObject* boss = level.Object(nullptr, "FinalBoss");
     GameObject* head = Segment(level, boss, "Head", "BossHead", {12.5f, 6.5f}, 1.0f);
-    Effect(level, head, "Charge", "BossCharge", "Carga", {-1.8f, -0.3f});
+    // The charge's glow is a weak spot while it shows: a hit there counts as one on the head.
+    GameObject* charge = Effect(level, head, "Charge", "BossCharge", "Carga", {-1.8f, -0.3f});
+    level.Circle(charge, "enemy", true).mActive = false;
+    level.Add<FinalBossCollision>(charge).mHead = true;
     Effect(level, head, "Growl", "BossGrowl", "animation", {-1.2f, 0.2f});
     Effect(level, head, "Explosion", "BossExplosion", "animation", {0.0f, 0.0f});
     // The body trails right of the head in a wave, rising and sinking into the sea.
@@ -57,10 +68,16 @@ DORVEL_LEVEL(6, "FinalBoss")
         Segment(level, boss, "Segment" + std::to_string(i), "BossSegment", {x, y}, 1.0f + 0.05f * i);
     }
     Segment(level, boss, "SegmentEnd", "BossSegmentEnd", {12.5f + 1.1f * BossScale * 11.0f, -3.5f}, 1.6f);
-    GameObject* fire = level.Object(boss, "BossFire", {8.0f, 5.5f}, {BossScale, BossScale});
+    // The flame leaves the jaws ahead of the head and turns with it.
+    // (about 10 long; drawn tip first, so mirrored to point where the head looks).
+    GameObject* fire = level.Object(head, "BossFire", {-3.3f, -0.4f}, {1.6f, 1.4f});
     SpineAnimation& flames = level.Spine(fire, "BossFire", "animation", "Characters", 0.3f);
     flames.mVisible = false;
-    level.OrientedBox(fire, "EnemyBullet").mActive = false;
+    flames.mFlip = true;
+    OBBCollider& burn = level.OrientedBox(fire, "BossFire", true);
+    burn.mActive = false;
+    burn.mSizeMultiplier = {2.6f, 0.6f};
+    AddBossFire(level, fire);
 
     // The boss's health bar at the top of the screen.
     GameObject* health = level.Object(sea.camera, "BossHealth", {0.0f, 0.78f});
@@ -69,10 +86,16 @@ DORVEL_LEVEL(6, "FinalBoss")
     GameObject* front = level.Object(health, "BossHealthFront", {0.0f, 0.0f}, {1.3f, 0.05f});
     level.Sprite(front, "Assets/Sprites/HUD/BossBarFill.png", "HUD", 2.0f);
     AddBossScripts(level, head, front);
-    GameObject* rush = level.Object(sea.camera, "RushWarning");
+    // The rush warning: three bars across the sea at the height the boss will rush at.
+    GameObject* rush = level.Object(nullptr, "RushWarning", {4.0f, 0.0f});
     for (const char* bar : {"TopBar", "BotBar", "MidBar"})
     {
-        GameObject* stripe = level.Object(rush, bar, {0.0f, bar[0] == 'T' ? 0.5f : bar[0] == 'B' ? -0.5f : 0.0f}, {3.6f, 0.08f});
-        level.Sprite(stripe, "Assets/Sprites/HUD/RushBar.png", "HUD", 2.5f).mVisible = false;
+        const float y = bar[0] == 'T' ? 2.2f : bar[0] == 'B' ? -2.2f : 0.0f;
+        GameObject* stripe = level.Object(rush, bar, {0.0f, y}, {70.0f, bar[0] == 'M' ? 0.5f : 0.25f});
+        level.Sprite(stripe, "Assets/Sprites/HUD/RushBar.png", "FrontTerm", 0.2f).mVisible = false;
     }
+    AddRushWarning(level, rush);
+    // The fight's own camera director places the camera in place of the gameplay camera.
+    sea.camera->RemoveComponent<CameraLogic>();
+    AddBossCamera(level, sea.camera);
 }

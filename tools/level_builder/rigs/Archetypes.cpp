@@ -7,6 +7,8 @@
 
 #include "core/Transform2D.h"
 #include "data/FilePath.h"
+#include "game/enemies/ConeRotation.h"
+#include "game/enemies/FinalBossExplosions.h"
 #include "game/ship/BulletLogic.h"
 #include "game/ship/FlameColScript.h"
 #include "graphics/ParticleSystem.h"
@@ -235,12 +237,15 @@ DORVEL_ARCHETYPE("Explosion")
 {
     GameObject* explosion = level.Object(nullptr, "Explosion", {0.0f, 0.0f}, {PropScale * 1.4f, PropScale * 1.4f});
     level.Spine(explosion, "BossExplosion", "animation", "FrontTerm", 0.5f);
+    level.Add<FinalBossExplosions>(explosion);
     return explosion;
 }
 
 DORVEL_ARCHETYPE("Cone")
 {
-    return SpriteObject(level, nullptr, "Cone", "Assets/Sprites/Props/Flame.png", {1.2f, 0.6f}, "FrontTerm", 0.6f);
+    GameObject* cone = SpriteObject(level, nullptr, "Cone", "Assets/Sprites/Props/Flame.png", {1.2f, 0.6f}, "FrontTerm", 0.6f);
+    level.Add<ConeRotation>(cone);
+    return cone;
 }
 
 // The pause menu, in the camera's units (the engine hangs it below the camera).

@@ -31,8 +31,8 @@ namespace
     };
 
     // The groups the game's scripts name, and the ones its colliders are sorted into.
-    const char* const Groups[] = {"EnemyBullet", "bomb",   "bullet", "enemy",  "hull",
-                                  "mine",        "platform", "player", "sensor", "trigger"};
+    const char* const Groups[] = {"BossFire", "EnemyBullet", "bomb",   "bullet", "enemy",  "hull",
+                                  "mine",     "platform",    "player", "sensor", "trigger"};
 
     const char* const Meeting[][2] = {
         {"!default", "!default"}, {"player", "platform"}, {"player", "enemy"},   {"player", "EnemyBullet"},
@@ -44,6 +44,8 @@ namespace
         {"mine", "player"},          {"mine", "enemy"},
         // The sonar's sensor notices rocks.
         {"sensor", "enemy"},
+        // The boss's flame burns Dezira and the stations it reaches.
+        {"BossFire", "player"},      {"BossFire", "trigger"},
     };
 }
 

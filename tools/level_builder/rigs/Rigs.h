@@ -187,6 +187,11 @@ float SeaSurfaceY();
 // The boss's director, paths and hit boxes on the head and the body pieces found beside
 // it, and the health bar's script on the bar (the sprite that shrinks).
 void AddBossScripts(LevelDraft& level, GameObject* head, GameObject* healthBar);
+// The boss's flame on its object, the rush warning's script on the bars' parent, and the
+// fight's camera director with its shots on the camera.
+void AddBossFire(LevelDraft& level, GameObject* fire);
+void AddRushWarning(LevelDraft& level, GameObject* warning);
+void AddBossCamera(LevelDraft& level, GameObject* camera);
 
 // ---- story texts and the credits (StoryText.cpp, EndGameRig.cpp) ----
 
