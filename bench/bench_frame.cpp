@@ -5,13 +5,16 @@
 // the repository's Assets, so nothing of the repository is rewritten.
 // Needs an X display (Xvfb). Goal: update + collisions + draw submission under 2 ms.
 //
-//     bench_frame [level name] [frames] [stations | enemies [count]]   (default "Lvl01", 1200 frames)
+//     bench_frame [level name] [frames] [stations | enemies [count] | boss]   (default "Lvl01", 1200 frames)
 //
 // With "stations" every station of the ship works meanwhile: the engine is broken and
 // bleeds, the cannon fires and is refilled, the dash and the flamethrower run their cycles.
 // With "enemies" (count 60 unless given) that many enemies of every kind live on and around
 // the ship: grunts and bombers boarding, kamikazes and archers flying at it; one that dies
 // or leaves is replaced before the next frame (outside the timed part).
+// With "boss" (on "FinalBoss") the stations work too, and the boss skips its entrance for
+// the busiest moment of its fight: a full wave of its crew called, and its flame at the
+// ship. The program's peak memory is printed at the end (goal for the boss: under 300 MB).
 #include "BenchFolder.h"
 #include "core/EngineGlobals.h"
 #include "core/GameHooks.h"
@@ -22,6 +25,9 @@
 #include "core/Transform2D.h"
 #include "data/Archetype.h"
 #include "game/GameEvents.h"
+#include "game/enemies/BackBoss.h"
+#include "game/enemies/FinalBoss.h"
+#include "game/enemies/FrontBoss.h"
 #include "game/ship/StationCannonUp.h"
 #include "game/ship/StationDash.h"
 #include "game/ship/StationFlammer.h"
@@ -38,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -151,14 +158,55 @@ namespace
         std::vector<uint32_t> mIds;
         int mSpawned = 0;
     };
+
+    // Once warmed up, hands the boss straight to its director: every kind of its crew at the
+    // most a call brings, and its flame attack.
+    void StartBossFight(int frame)
+    {
+        if (frame != WarmUpFrames)
+            return;
+        GameObject* root = Manager::FindObject("FinalBoss");
+        GameObject* head = root ? root->FindChild("Head") : nullptr;
+        FinalBoss* boss = head ? head->GetComponent<FinalBoss>() : nullptr;
+        if (!boss)
+        {
+            std::fprintf(stderr, "no boss in this level: the frames run without it\n");
+            return;
+        }
+        boss->mGruntRangeS = boss->mGruntRangeE;
+        boss->mArcherRangeS = boss->mArcherRangeE;
+        boss->mKamikazeRangeS = boss->mKamikazeRangeE;
+        boss->mBomberRangeS = boss->mBomberRangeE;
+        boss->SpawnWaves();
+        for (Component* entrance : {static_cast<Component*>(head->GetComponent<FrontBoss>()),
+                                    static_cast<Component*>(head->GetComponent<BackBoss>())})
+            if (entrance)
+                entrance->mActive = false;
+        GameEvents::Send(ActivateMidBoss{});
+        boss->mStartTimer = boss->mStartDelay + 1.0f;
+        boss->GoTo(FinalBoss::FireAttack);
+    }
+
+    // The program's peak resident memory so far, in megabytes (0 where it cannot be read).
+    double PeakMegabytes()
+    {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmHWM:", 0) == 0)
+                return std::atof(line.c_str() + 6) / 1024.0;
+        return 0.0;
+    }
 }
 
 int main(int argc, char** argv)
 {
     const std::string level = argc > 1 ? argv[1] : "Lvl01";
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1200;
-    const bool stations = argc > 3 && std::string(argv[3]) == "stations";
-    const bool enemies = argc > 3 && std::string(argv[3]) == "enemies";
+    const std::string mode = argc > 3 ? argv[3] : "";
+    const bool boss = mode == "boss";
+    const bool stations = boss || mode == "stations";
+    const bool enemies = mode == "enemies";
     const int enemyCount = enemies && argc > 4 ? std::max(1, std::atoi(argv[4])) : 60;
     const std::filesystem::path source = DORVEL_SOURCE_DIR;
     const std::filesystem::path folder =
@@ -185,6 +233,8 @@ int main(int argc, char** argv)
             WorkStations(frame);
         if (enemies)
             crowd.TopUp();
+        if (boss)
+            StartBossFight(frame);
         DeltaTime = FrameSeconds;
 
         const Clock::time_point updateStart = Clock::now();
@@ -235,6 +285,7 @@ int main(int argc, char** argv)
     row("whole frame (with swap)", whole);
     std::printf("  goal: CPU under 2 ms per frame (median %.3f ms: %s)\n", cpu.Percentile(0.5),
                 cpu.Percentile(0.5) < 2.0 ? "met" : "missed");
+    std::printf("  peak memory of the program: %.1f MB\n", PeakMegabytes());
 
     Dorvelhaven::ShutDown(loop);
     std::filesystem::current_path(source);

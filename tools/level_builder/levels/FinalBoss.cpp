@@ -49,7 +49,8 @@ DORVEL_LEVEL(6, "FinalBoss")
     // What the fight makes as it goes: the called crew, the death's explosions, its sounds.
     for (const char* archetype : {"Grunt", "Archer", "Kamikaze", "Bomber", "Explosion", "Cone"})
         level.UseArchetype(archetype);
-    for (const char* sound : {"sfx_boss_call", "sfx_boss_fire", "sfx_boss_wind", "sfx_boss_anticipation", "sfx_kamikaze_explosion"})
+    for (const char* sound : {"sfx_boss_call", "sfx_boss_fire", "sfx_boss_wind", "sfx_boss_anticipation", "sfx_kamikaze_explosion",
+                              "sfx_grunt_attack", "sfx_grunt_dead", "sfx_bomber_attack", "sfx_bomber_death"})
         level.UseSound(sound);
 
     GameObject* boss = level.Object(nullptr, "FinalBoss");
