@@ -33,9 +33,10 @@
 
 namespace
 {
-    // Enough for a few rounds of the fight for a crew at the cannon and the flamethrower:
-    // a head hit while it charges costs it 10, a cannon ball 1, each tongue of flame 0.03.
-    constexpr float Health = 60.0f;
+    // About two rounds of the fight, two minutes or so, for a crew at the cannon and the
+    // flamethrower: a head hit while it charges costs it 10, a cannon ball 1, each tongue of
+    // flame 0.03 on each piece it touches.
+    constexpr float Health = 45.0f;
     // One tail step: the body's pieces trail this many seconds behind one another.
     constexpr float TailStep = 0.25f;
     constexpr float DeathTailStep = 0.1f;
