@@ -12,6 +12,7 @@
 #include "game/GameEvents.h"
 #include "game/GamePanel.h"
 #include "game/GameSound.h"
+#include "game/levels/CinematicHold.h"
 #include "game/presentation/FinalBossCamera.h"
 #include "game/enemies/FinalBossPaths.h"
 #include "game/presentation/FadeLayer.h"
@@ -79,13 +80,6 @@ namespace
         shake.time = 1.0f;
         shake.type = 1;
         GameEvents::Send(shake);
-    }
-
-    void SendHud(bool on)
-    {
-        ActivateHUD hud;
-        hud.on = on;
-        GameEvents::Send(hud);
     }
 
     void SendBossFire(bool on)
@@ -248,7 +242,7 @@ bool FinalBoss::ShipPosition(glm::vec3& position)
 void FinalBoss::EnterStart()
 {
     GoTo(FightStart);
-    SendHud(false);
+    CinematicHold::SendHUD(false);
     mActive = false;
     mPaths->mActive = false;
     mPaths->SetVisible(false);
@@ -258,7 +252,7 @@ void FinalBoss::EnterStart()
 void FinalBoss::EnterFightStart()
 {
     SetAllFlips(true);
-    SendHud(true);
+    CinematicHold::SendHUD(true);
     mPaths->StartPath(FinalBossPaths::FightStart);
     mPaths->SnapBodyTo(mPaths->mCurrentPath.GetPositionAtTime(0.0f));
     PlayIdle();
@@ -613,7 +607,7 @@ void FinalBoss::EnterDeath()
     SetFadeUniform("intensityStart", 1.0f);
     SetFadeUniform("intensityEnd", 3.0f);
     mPaths->PlayAnimation("Death");
-    SendHud(false);
+    CinematicHold::SendHUD(false);
     GameEvents::Send(LevelFinished{});
 }
 

@@ -7,6 +7,7 @@
 #include "core/Transform2D.h"
 #include "data/JsonHelpers.h"
 #include "game/GameEvents.h"
+#include "game/levels/CinematicHold.h"
 #include "game/levels/NPC.h"
 #include "game/levels/ParallaxIsland.h"
 #include "game/presentation/CameraLogic.h"
@@ -280,9 +281,7 @@ void Lvl2TransitionCamera::EnterOverallCity()
         city->GetComponent<Transform2D>()->mLocalTransform.mPosition.y = ShipY();
     Hold(true);
     GameEvents::Send(DeactivateShipEvent{});
-    ActivateHUD hud;
-    hud.on = false;
-    GameEvents::Send(hud);
+    CinematicHold::SendHUD(false);
     if (city && mTransform)
         StartIslands(city, mTransform->mLocalTransform.mPosition);
 }

@@ -7,6 +7,7 @@
 #include "core/Transform2D.h"
 #include "data/Archetype.h"
 #include "game/GameEvents.h"
+#include "game/levels/CinematicHold.h"
 #include "game/levels/LevelLinks.h"
 #include "game/levels/WorldMovement.h"
 #include "game/presentation/Dialogue.h"
@@ -34,13 +35,6 @@ namespace
     constexpr float CourseAheadDashing = 280.0f;
     constexpr float CourseAhead = 250.0f;
     constexpr float CoursePassedX = -10.0f;
-
-    void SendHud(bool on)
-    {
-        ActivateHUD event;
-        event.on = on;
-        GameEvents::Send(event);
-    }
 
     void SetColliderOn(const char* name, bool on)
     {
@@ -157,7 +151,7 @@ void UpdateShipTuto::WaitAtWheelEnter()
 
 void UpdateShipTuto::WaitAtWheelUpdate()
 {
-    SendHud(false);
+    CinematicHold::SendHUD(false);
     const PlayerMovement* player = LevelLinks::Get<PlayerMovement>("Player", Source);
     if (!player || player->CurrentState() != PlayerMovement::Manning)
         return;
@@ -227,7 +221,7 @@ void UpdateShipTuto::WatchEngineRepair()
     if (const Transform2D* rock = lastRock ? lastRock->GetComponent<Transform2D>() : nullptr)
     {
         if (rock->mWorldTransform.mPosition.x < LastRockHudX)
-            SendHud(true);
+            CinematicHold::SendHUD(true);
         else
             ShipLife = FullLife;
     }
@@ -293,7 +287,7 @@ void UpdateShipTuto::FreeDashRunUpdate()
 
 void UpdateShipTuto::HandOverEnter()
 {
-    SendHud(true);
+    CinematicHold::SendHUD(true);
     if (!Manager::FindObject("ActualLvl1"))
         return;
     ScrollActualLevel(true);
