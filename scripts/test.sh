@@ -25,6 +25,8 @@ case "${1:-}" in
     build_dir=build-tsan
     cmake_options=(-DDORVEL_TSAN=ON -DDORVEL_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug)
     ctest_options=(-L threads)
+    # Only the program that holds them.
+    export BUILD_TARGETS=test_level
     export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
     ;;
   "") ;;

@@ -9,7 +9,10 @@
 #include "data/JsonHelpers.h"
 #include "data/Settings.h"
 #include "game/GameSound.h"
+#include "game/enemies/Archer.h"
 #include "game/enemies/EnemyPaths.h"
+#include "game/enemies/EnemyRangeDebug.h"
+#include "game/enemies/Kamikaze.h"
 #include "game/levels/PresentationFlight.h"
 #include "game/levels/WorldMovement.h"
 #include "game/ship/DespawnLogic.h"
@@ -98,44 +101,65 @@ void ScaredEnemy::OnAwake()
         Log::Error("ScaredEnemy", "OnAwake", "no \"Ship\": \"" + mOwnerObj->mName + "\" never sees it coming");
 }
 
-void ScaredEnemy::CollectSleepers()
+namespace
+{
+    // Sets the wake ranges on the enemy's own script of that kind; false when it has none.
+    template <class Enemy>
+    bool SetWakeRange(GameObject& object, float range, float rangeY, bool rect)
+    {
+        Enemy* enemy = object.GetComponent<Enemy>();
+        if (!enemy)
+            return false;
+        enemy->mActiveRange = range;
+        enemy->mActiveRangeY = rangeY;
+        enemy->mRectActiveRange = rect;
+        if (EnemyRangeDebug* debug = object.GetComponent<EnemyRangeDebug>())
+            debug->SetRange(range, enemy->mActiveRangeRight, rangeY, rect);
+        return true;
+    }
+
+    bool SetWakeRanges(GameObject& object, float range, float rangeY, bool rect)
+    {
+        return SetWakeRange<EnemyPaths>(object, range, rangeY, rect) || SetWakeRange<Kamikaze>(object, range, rangeY, rect) ||
+               SetWakeRange<Archer>(object, range, rangeY, rect);
+    }
+}
+
+GameObject* ScaredEnemy::SleeperList(int kind) const
 {
     GameObject* group = mOwnerObj->mParent;
     GameObject* crew = group ? group->mParent : nullptr;
+    return crew ? crew->FindChild(GroupNames[kind]) : nullptr;
+}
+
+template <class Visit>
+void ScaredEnemy::ForEachLiveSleeper(Visit&& visit)
+{
+    for (int kind = 0; kind < KindCount; ++kind)
+    {
+        GameObject* list = SleeperList(kind);
+        if (!list)
+            continue;
+        for (const Sleeper& sleeper : mSleepers[kind])
+            if (GameObject* enemy = list->FindChildById(sleeper.id))
+                visit(*enemy, sleeper);
+    }
+}
+
+void ScaredEnemy::CollectSleepers()
+{
     for (int kind = 0; kind < KindCount; ++kind)
     {
         mSleepers[kind].clear();
-        GameObject* list = crew ? crew->FindChild(GroupNames[kind]) : nullptr;
+        GameObject* list = SleeperList(kind);
         if (!list)
             continue;
+        // Dormant: nothing is close enough to wake them until the creature does.
         for (GameObject* enemy : list->mChildList)
         {
-            Sleeper sleeper;
-            sleeper.object = enemy;
-            sleeper.transform = enemy->GetComponent<Transform2D>();
-            if (EnemyPaths* paths = enemy->GetComponent<EnemyPaths>())
-            {
-                sleeper.rectRange = &paths->mRectActiveRange;
-                sleeper.range = &paths->mActiveRange;
-                sleeper.rangeY = &paths->mActiveRangeY;
-            }
-            if (!sleeper.transform || !sleeper.range)
+            if (!enemy->GetComponent<Transform2D>() || !SetWakeRanges(*enemy, 0.0f, 0.0f, false))
                 continue;
-            sleeper.offset = Random::Unit() * OffsetSpan + OffsetMin;
-            mSleepers[kind].push_back(sleeper);
-        }
-    }
-    // Dormant: nothing is close enough to wake them until the creature does.
-    for (int kind = 0; kind < KindCount; ++kind)
-    {
-        for (Sleeper& sleeper : mSleepers[kind])
-        {
-            if (sleeper.rectRange)
-                *sleeper.rectRange = false;
-            *sleeper.range = 0.0f;
-            *sleeper.rangeY = 0.0f;
-            if (sleeper.refresh)
-                sleeper.refresh(sleeper.object);
+            mSleepers[kind].push_back({enemy->mId, Random::Unit() * OffsetSpan + OffsetMin});
         }
         mCounts[kind] = static_cast<int>(mSleepers[kind].size());
     }
@@ -143,16 +167,7 @@ void ScaredEnemy::CollectSleepers()
 
 void ScaredEnemy::Wake(float range, float rangeY)
 {
-    for (std::vector<Sleeper>& kind : mSleepers)
-        for (Sleeper& sleeper : kind)
-        {
-            *sleeper.range = range;
-            *sleeper.rangeY = rangeY;
-            if (sleeper.rectRange)
-                *sleeper.rectRange = true;
-            if (sleeper.refresh)
-                sleeper.refresh(sleeper.object);
-        }
+    ForEachLiveSleeper([&](GameObject& enemy, const Sleeper&) { SetWakeRanges(enemy, range, rangeY, true); });
 }
 
 void ScaredEnemy::GrowlTick(float sinceWaking)
@@ -188,10 +203,10 @@ void ScaredEnemy::Spread()
     if (!mShip)
         return;
     const float shipY = mShip->mWorldTransform.mPosition.y;
-    for (std::vector<Sleeper>& kind : mSleepers)
-        for (Sleeper& sleeper : kind)
-            sleeper.transform->mLocalTransform.mPosition.y +=
-                SpreadStep(sleeper.transform->mWorldTransform.mPosition.y, shipY, sleeper.offset);
+    ForEachLiveSleeper([&](GameObject& enemy, const Sleeper& sleeper) {
+        Transform2D* transform = enemy.GetComponent<Transform2D>();
+        transform->mLocalTransform.mPosition.y += SpreadStep(transform->mWorldTransform.mPosition.y, shipY, sleeper.offset);
+    });
 }
 
 bool ScaredEnemy::SeesShip(const glm::vec3& own, const glm::vec3& ship) const

@@ -43,16 +43,11 @@ class ScaredEnemy : public Script
     // The enemy kinds it wakes, each counted apart for the growls.
     enum Kind : int { GruntsAndBombers = 0, Kamikazes = 1, Archers = 2, KindCount = 3 };
 
-    // One dormant enemy: its wake ranges and its transform.
+    // One dormant enemy, found again by id each time: it may be killed and deleted while the
+    // creature still calls on it.
     struct Sleeper
     {
-        Transform2D* transform = nullptr;
-        bool* rectRange = nullptr;  // null for kinds without one
-        float* range = nullptr;
-        float* rangeY = nullptr;
-        // Refreshes the enemy's range drawing, when it has one.
-        void (*refresh)(GameObject* enemy) = nullptr;
-        GameObject* object = nullptr;
+        uint32_t id = 0;
         // Its height from the ship once spread, random in [2, 15].
         float offset = 0.0f;
     };
@@ -75,6 +70,11 @@ class ScaredEnemy : public Script
 private:
     void Go(StateId state);
     void CollectSleepers();
+    // The enemy list of that kind beside the creature's group, or null.
+    GameObject* SleeperList(int kind) const;
+    // Calls visit(enemy, sleeper) for every sleeper still alive.
+    template <class Visit>
+    void ForEachLiveSleeper(Visit&& visit);
     void Wake(float range, float rangeY);
     void GrowlTick(float sinceWaking);
     void Spread();

@@ -39,11 +39,9 @@ public:
     {
         if (!mHarness.Start())
             return false;
-        // Test programs run side by side on one display: the pointer and the mouse events
-        // other windows cause are not this test's. Only the mouse this test scripts counts.
+        // Test programs run side by side on one display: the real pointer is not this test's
+        // (the harness passes on only the mouse events it queues).
         GuiMouseInsideWindow = [] { return true; };
-        SDL_GetEventFilter(&sPreviousFilter, &sPreviousData);
-        SDL_SetEventFilter(ScriptedMouseOnly, nullptr);
         mHarness.RunFrames(2);
         return DorvelEditor::Existing() != nullptr;
     }
@@ -73,29 +71,12 @@ public:
     // Moves the mouse over the window, seen by the loop for a frame.
     void MouseTo(int x, int y)
     {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.which = ScriptedMouse;
-        event.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-        event.motion.x = x;
-        event.motion.y = y;
-        SDL_PushEvent(&event);
+        mHarness.MouseMove(x, y);
         Frames(1);
-        mX = x;
-        mY = y;
     }
     void Button(bool down)
     {
-        SDL_Event event{};
-        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.which = ScriptedMouse;
-        event.button.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = mX;
-        event.button.y = mY;
-        SDL_PushEvent(&event);
+        mHarness.MouseButton(down);
         // The GUI sees a button from its second frame down.
         Frames(2);
     }
@@ -117,31 +98,6 @@ public:
     }
 
 private:
-    static constexpr Uint32 ScriptedMouse = 0x5eed;
-    static inline SDL_EventFilter sPreviousFilter = nullptr;
-    static inline void* sPreviousData = nullptr;
-
-    static int ScriptedMouseOnly(void*, SDL_Event* event)
-    {
-        switch (event->type)
-        {
-        case SDL_MOUSEMOTION:
-            if (event->motion.which != ScriptedMouse)
-                return 0;
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event->button.which != ScriptedMouse)
-                return 0;
-            break;
-        case SDL_MOUSEWHEEL:
-            return 0;
-        default:
-            break;
-        }
-        return sPreviousFilter ? sPreviousFilter(sPreviousData, event) : 1;
-    }
-
     static void Order(Json::Value& record)
     {
         Json::Value& children = record["mChildList"];
@@ -158,6 +114,4 @@ private:
     }
 
     LevelHarness mHarness;
-    int mX = 0;
-    int mY = 0;
 };

@@ -35,6 +35,7 @@ namespace
         void SetUp() override
         {
             mHarness.mSettings["NoEditor"] = false;
+            mHarness.mRealPointer = true;
             mHarness.mSettings["ResWidth"] = 1280;
             mHarness.mSettings["ResHeight"] = 720;
         }
@@ -103,7 +104,12 @@ namespace
 
         // The last frame with the GUI over it, as a PNG in the working folder (removed with it
         // after the test; keep a copy from a debugger to look at it).
-        static void SaveScreenshot(const char* path)
+        void SaveScreenshot(const char* path) const
+        {
+            mHarness.DrawForReal([path] { DrawAndWrite(path); });
+        }
+
+        static void DrawAndWrite(const char* path)
         {
             int width = 0, height = 0;
             SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);

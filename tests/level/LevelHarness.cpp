@@ -36,13 +36,29 @@ namespace
             dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
     }
 
-    // Tests run side by side on one display, and each new window takes the focus from the
-    // others; a level losing the focus pauses. Scripted runs ignore the focus.
-    int DropFocusEvents(void*, SDL_Event* event)
+    // Marks the pointer events the harness queues itself.
+    constexpr Uint32 HarnessMouse = 0x4841524E;
+
+    bool IsPointerEvent(const SDL_Event& event)
+    {
+        return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+               event.type == SDL_MOUSEWHEEL;
+    }
+
+    // Tests run side by side on one display: each new window takes the focus from the others
+    // (a level losing the focus pauses), and the display's one pointer, moved by another test,
+    // can pass over this window. Scripted runs ignore the focus and see only their own pointer,
+    // unless the test drives the real pointer itself.
+    int DropForeignEvents(void* harness, SDL_Event* event)
     {
         const bool focus = event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                                                              event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
-        return focus ? 0 : 1;
+        if (focus)
+            return 0;
+        if (!IsPointerEvent(*event) || static_cast<const LevelHarness*>(harness)->mRealPointer)
+            return 1;
+        // Motion and buttons carry the id in the same place.
+        return event->motion.which == HarnessMouse ? 1 : 0;
     }
 
     void PushKey(Uint32 type, SDL_Keycode key)
@@ -109,7 +125,9 @@ bool LevelHarness::Start()
     GameState* first = Dorvelhaven::StartUp();
     if (!first)
         return false;
-    SDL_SetEventFilter(DropFocusEvents, nullptr);
+    if (!mDrawEveryPass)
+        glEnable(GL_RASTERIZER_DISCARD);
+    SDL_SetEventFilter(DropForeignEvents, this);
     SDL_FlushEvent(SDL_WINDOWEVENT);
     Paused = false;
     const uint64_t frameTicks = static_cast<uint64_t>(mFrameSeconds * FrameTimer::TicksPerSecond);
@@ -178,6 +196,8 @@ void LevelHarness::MouseMove(int x, int y)
 {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
+    event.motion.which = HarnessMouse;
+    event.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
     event.motion.x = x;
     event.motion.y = y;
     mMouse = {x, y};
@@ -188,6 +208,8 @@ void LevelHarness::MouseButton(bool down)
 {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.which = HarnessMouse;
+    event.button.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
@@ -213,11 +235,22 @@ std::vector<uint8_t> LevelHarness::ReadFrame(int& width, int& height) const
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
     // The front buffer cannot be read back everywhere (not under Xvfb), so the last frame's
     // state is drawn once more into the back buffer and read there, without a swap.
-    GraphicSys::Render();
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    DrawForReal([&] {
+        GraphicSys::Render();
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    });
     return pixels;
+}
+
+void LevelHarness::DrawForReal(const std::function<void()>& draw) const
+{
+    const bool discarding = glIsEnabled(GL_RASTERIZER_DISCARD);
+    glDisable(GL_RASTERIZER_DISCARD);
+    draw();
+    if (discarding)
+        glEnable(GL_RASTERIZER_DISCARD);
 }
 
 bool LevelHarness::SaveScreenshot(const std::string& path) const

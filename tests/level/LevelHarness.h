@@ -19,6 +19,7 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,14 @@ public:
     Json::Value mSettings;
     // The frame time every pass measures, in seconds.
     double mFrameSeconds = 1.0 / 60.0;
+
+    // Passes rasterise nothing unless this is set before Start: the software renderer's pixel
+    // work is most of a scripted run's time and no check reads it. Pixel reads and screenshots
+    // draw their frame for real either way.
+    bool mDrawEveryPass = false;
+    // The game sees the display's real pointer too (for tests that warp it); by default it sees
+    // only the pointer events queued by MouseMove and MouseButton.
+    bool mRealPointer = false;
 
     // Writes the settings, then runs the program's start-up; false when it ended there.
     bool Start();
@@ -72,6 +81,8 @@ public:
     bool SaveScreenshot(const std::string& path) const;
     // The pixel 0xRRGGBB at window coordinates (origin top left), drawn the same way.
     uint32_t PixelAt(int x, int y) const;
+    // Runs draw() with rasterising switched on, as a pass that draws for real.
+    void DrawForReal(const std::function<void()>& draw) const;
     // The program's shutdown; writes Settings.json and Levels.json.
     void Stop();
 
