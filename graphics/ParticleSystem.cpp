@@ -324,8 +324,7 @@ void ParticleSystem::Draw()
         SpriteComponent::UseTextureUnitZero(*mProgram, "ourTexture");
         mProgram->SetMat4("mtxUV", mUVMatrix);
     }
-    glBlendFunc(mBlendState.mSource, mBlendState.mDestination);
-    glBlendEquation(mBlendState.mEquation);
+    mBlendState.Apply();
     if (mMesh == nullptr || mProgram == nullptr)
         return;
     const GLint model = glGetUniformLocation(mProgram->GetProgram(), "mtxModel");

@@ -518,11 +518,11 @@ void SpineAnimation::DrawBatches()
     {
         if (batch.page && batch.page->mTextureId != 0)
             glBindTexture(GL_TEXTURE_2D, batch.page->mTextureId);
-        glBlendFunc(GL_SRC_ALPHA, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        BlendState::SetFactors(GL_SRC_ALPHA, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(batch.first * sizeof(GLushort)));
     }
     // Later drawables expect the ordinary alpha blend.
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BlendState::SetFactors(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(0);
 }

@@ -327,7 +327,9 @@ void SpriteBatch::DrawRun()
     // The loop ends on unit 0, which every other drawable binds its texture to.
     if (mSharedBlend)
     {
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC1_COLOR);
+        // The colour as either blend function gives it; the alpha lays the coverage of
+        // plain vertices over the target's and keeps it under additive ones.
+        glBlendFuncSeparate(GL_SRC1_ALPHA, GL_ONE_MINUS_SRC1_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBlendEquation(GL_FUNC_ADD);
     }
     else

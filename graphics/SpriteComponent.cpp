@@ -155,8 +155,7 @@ void SpriteComponent::Draw()
         glBindTexture(GL_TEXTURE_2D, mTexture->mTexture->mTextureId);
     if (mBlendState != nullptr)
     {
-        glBlendFunc(mBlendState->mSource, mBlendState->mDestination);
-        glBlendEquation(mBlendState->mEquation);
+        mBlendState->Apply();
     }
     if (mProgram != nullptr)
     {

@@ -4,6 +4,7 @@
 #include "core/Transform2D.h"
 #include "data/JsonHelpers.h"
 #include "data/Settings.h"
+#include "graphics/BlendState.h"
 #include "graphics/Font.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/Model.h"
@@ -126,7 +127,7 @@ void TextComponent::Draw()
     const glm::vec2 half = mHalfSizes[language];
     const glm::vec2 position = mPositions[language];
 
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BlendState::SetFactors(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     mMesh->Bind();
     mProgram->SetColor("textColor", mColor);
     const TransformData world = mTransform == nullptr ? TransformData() : mTransform->mWorldTransform;

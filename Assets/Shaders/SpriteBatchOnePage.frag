@@ -12,6 +12,8 @@ layout(location = 0, index = 1) out vec4 DestinationShare;
 
 void main()
 {
-    FragColor = texture(page, vUV) * vColor;
-    DestinationShare = vec4(vUnit >= 256 ? 0.0 : FragColor.a);
+    vec4 color = texture(page, vUV) * vColor;
+    bool additive = vUnit >= 256;
+    FragColor = vec4(color.rgb, additive ? 0.0 : color.a);
+    DestinationShare = vec4(vec3(additive ? 0.0 : color.a), color.a);
 }

@@ -29,6 +29,13 @@ void StartFade(const std::string& shaderName, const Color* color)
         layer->mColor = *color;
 }
 
+void EndFade(const std::string& shaderName)
+{
+    RenderLayer* layer = FadeLayer();
+    if (layer && layer->mShaderType == shaderName)
+        layer->mRenderToTextureActive = false;
+}
+
 void SetFadeUniform(const char* name, float value)
 {
     RenderLayer* layer = FadeLayer();

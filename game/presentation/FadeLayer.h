@@ -2,7 +2,7 @@
 // Full-screen fades. A fade is not a sprite over the picture: the render layer that opens
 // the level's render-to-texture range composites the whole range through its shader, so
 // a fade switches that layer's shader to "FadeIn" or "FadeOut" and feeds it a progress
-// value each frame. Every script that fades goes through these three calls, so none of
+// value each frame. Every script that fades goes through these calls, so none of
 // them needs to know about programs and uniforms.
 #include <string>
 
@@ -15,6 +15,10 @@ RenderLayer* FadeLayer();
 // Turns render to texture on for the fade layer and selects the shader by name; a colour,
 // when given, becomes the layer's colour. Logs one line and does nothing without a fade layer.
 void StartFade(const std::string& shaderName, const Color* color = nullptr);
+
+// Turns render to texture off for the fade layer once a fade through that shader has brought
+// back the scene as it is; nothing without a fade layer, or when another fade has taken it.
+void EndFade(const std::string& shaderName);
 
 // While timer < 1: advances it by DeltaTime x speed and hands "time", "intensityStart" and
 // "intensityEnd" to the fade shader. Without a fade layer or program the timer still runs,

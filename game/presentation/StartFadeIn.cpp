@@ -19,9 +19,14 @@ void StartFadeIn::OnAwake()
 
 void StartFadeIn::Update()
 {
-    FadeStep(mTimer, Speed, IntensityStart, IntensityEnd);
+    // The frame that reached the end was still drawn through the fade, at the scene itself.
     if (mTimer >= 1.0f)
+    {
+        EndFade("FadeIn");
         mActive = false;
+        return;
+    }
+    FadeStep(mTimer, Speed, IntensityStart, IntensityEnd);
 }
 
 void StartFadeIn::OnEditor()

@@ -1,7 +1,8 @@
 #pragma once
 // Fades the level in from black when it starts: two seconds from the colour to the scene
-// through the fade layer. Its work is done once the fade is; the fade shader keeps its
-// last state until another fade or the next level load.
+// through the fade layer. At the fade's end the shader shows the scene as it is, so the
+// frame after it switches render to texture off again: the whole-screen composite would
+// cost the software renderer a full-screen pass every frame for nothing.
 #include "core/Script.h"
 
 class StartFadeIn : public Script

@@ -85,14 +85,14 @@ public:
     void DrawForReal(const std::function<void()>& draw) const;
     // The program's shutdown; writes Settings.json and Levels.json.
     void Stop();
+    // The whole window's RGBA pixels, rows bottom-up, drawn the same way; empty without a window.
+    std::vector<uint8_t> ReadFrame(int& width, int& height) const;
 
     bool Running() const { return mLoop != nullptr; }
     MainLoop* Loop() const { return mLoop.get(); }
     WorkingFolder& Folder() { return mFolder; }
 
 private:
-    std::vector<uint8_t> ReadFrame(int& width, int& height) const;
-
     WorkingFolder mFolder;
     std::unique_ptr<MainLoop> mLoop;
     uint64_t mNow = 0;

@@ -1,5 +1,5 @@
 // The HUD, the letterbox bars and the opening fade on a shipped gameplay level: the fade
-// runs its two seconds, the bars glide and turn back, the life bar comes in on
+// runs its two seconds and then hands the picture back to the direct draw unchanged, the bars glide and turn back, the life bar comes in on
 // ActivateHUD with its milestones and its red bar trails the green one, and the ammunition
 // counter shows two digits; once the ship has sunk the death picture fades in and Space
 // starts the level again.
@@ -20,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -42,6 +45,16 @@ namespace
     float LocalY(GameObject* object) { return object->GetComponent<Transform2D>()->mLocalTransform.mPosition.y; }
     float Length(GameObject* object) { return object->GetComponent<Transform2D>()->mLocalTransform.mScale.y; }
     float Alpha(GameObject* object) { return object->GetComponent<SpriteComponent>()->mColor.a; }
+
+    // The largest difference of any channel between two frames of the same size.
+    int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+    {
+        int largest = a.size() == b.size() ? 0 : 256;
+        for (size_t i = 0; i < a.size() && i < b.size(); i += 4)
+            for (size_t channel = 0; channel < 3; ++channel)
+                largest = std::max(largest, std::abs(int(a[i + channel]) - int(b[i + channel])));
+        return largest;
+    }
 
     void ExpectNoLogLines(const LogCapture& log)
     {
@@ -68,9 +81,25 @@ TEST_F(HudLevel, TheLevelFadesInOverTwoSecondsAndTheBarsGlideBackFromWhereTheyAr
     EXPECT_TRUE(FadeLayer()->mRenderToTextureActive);
     EXPECT_EQ(FadeLayer()->mShaderType, "FadeIn");
     PresentationLevel::Shot(harness, "Lvl01-fading-in");
-    harness.RunFrames(62);
-    EXPECT_GE(fade->mTimer, 1.0f);
+    for (int frame = 0; frame < 70 && fade->mTimer < 1.0f; ++frame)
+        harness.RunFrames(1);
+    ASSERT_GE(fade->mTimer, 1.0f);
+    // The last frame of the fade still goes through the off-screen target, at the scene as it
+    // is: drawn straight to the screen the same state looks the same. The frame after
+    // draws straight.
+    RenderLayer* layer = FadeLayer();
+    EXPECT_TRUE(layer->mRenderToTextureActive);
+    int width = 0, height = 0;
+    const std::vector<uint8_t> lastFaded = harness.ReadFrame(width, height);
+    ASSERT_FALSE(lastFaded.empty());
+    layer->mRenderToTextureActive = false;
+    EXPECT_LE(LargestDifference(lastFaded, harness.ReadFrame(width, height)), 1);
+    layer->mRenderToTextureActive = true;
+    harness.RunFrames(1);
     EXPECT_FALSE(fade->mActive);
+    EXPECT_FALSE(layer->mRenderToTextureActive);
+    harness.RunFrames(1);
+    EXPECT_FALSE(layer->mRenderToTextureActive);
 
     GameObject* upper = PresentationLevel::Object("BlackBarUp");
     BlackBar* bar = upper->GetComponent<BlackBar>();
