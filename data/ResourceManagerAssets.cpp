@@ -209,6 +209,8 @@ void ResourceManager::UploadQueuedTextures()
         }
         texture->Upload();
         texture->SetMipMap(texture->mMipMap);
+        // The GL keeps its own copy of the image; ours would only double the level's memory.
+        texture->ReleasePixels();
     }
 }
 

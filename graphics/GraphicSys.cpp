@@ -238,6 +238,7 @@ void GraphicSys::AddTexture(const std::string& path)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
+    texture->ReleasePixels();
     RegisterTexture(path, texture);
 }
 
@@ -269,6 +270,7 @@ void GraphicSys::AddAtlas(const std::vector<std::string>& names, const std::vect
     Texture* texture = new Texture;
     texture->LoadTexTure(path);
     texture->SetMipMap(mipmap);
+    texture->ReleasePixels();
     AddNamedRects(RegisterTexture(path, texture), names, rects);
 }
 
@@ -291,6 +293,7 @@ void GraphicSys::AddGridSheet(const std::vector<std::string>& names, int framesX
     Texture* texture = new Texture;
     texture->LoadTexTure(path);
     texture->SetMipMap(mipmap);
+    texture->ReleasePixels();
     TextureResource* resource = RegisterTexture(path, texture);
     AddGridRects(resource, names, framesX, framesY);
 }

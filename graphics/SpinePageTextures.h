@@ -1,8 +1,16 @@
 #pragma once
 // The renderer's side of the skeleton runtime's page hooks: each atlas page image becomes
 // a Texture (with mipmaps when the "MipMap" setting allows) kept as the page's renderer
-// object, and is deleted with the atlas. The page keeps the size its atlas text gives.
+// object. Several skeletons draw from the same page images (the crew's, the stations',
+// the effects' sheets), so one Texture serves every page of the same image: it is counted
+// and deleted with the last atlas that names it. The pixels are dropped once the GL holds
+// the image. The page keeps the size its atlas text gives.
 #include "graphics/spine/PageTextureHooks.h"
+
+#include <map>
+#include <string>
+
+class Texture;
 
 class SpinePageTextures : public Rig::PageTextureHooks
 {
@@ -10,8 +18,19 @@ public:
     // The one instance every Spine source uses.
     static SpinePageTextures& Instance();
 
-    // Creates a Texture, loads the image and sets its filters.
+    // The Texture of that image: loaded with its filters the first time, shared after.
     void* CreatePageTexture(Rig::AtlasPage& page, const std::string& imagePath) override;
-    // Frees the page's Texture (pixels and GL texture) and clears the renderer object.
+    // Lets go of the page's Texture (deleted with its last user) and clears the renderer object.
     void DisposePageTexture(Rig::AtlasPage& page) override;
+
+    // How many page images are loaded now (each counted once, however many atlases share it).
+    size_t LoadedImages() const { return mShared.size(); }
+
+private:
+    struct Shared
+    {
+        Texture* texture = nullptr;
+        int users = 0;
+    };
+    std::map<std::string, Shared> mShared;
 };

@@ -162,6 +162,12 @@ void Texture::Free()
     DeleteGLTexture();
 }
 
+void Texture::ReleasePixels()
+{
+    if (mTextureId != 0)
+        FreePixels();
+}
+
 void Texture::Bind() const
 {
     if (mTextureId != 0)

@@ -2,7 +2,8 @@
 // An image as 8-bit RGBA pixels and a GL texture. Rows are stored bottom-up (the image's
 // last row first) so that texture coordinate v = 0 is the image's bottom edge, which is
 // what every sprite rectangle counts from. Decoding touches no GL state, so loader threads
-// may decode and leave the upload to the main thread. The pixels stay after the upload.
+// may decode and leave the upload to the main thread. The pixels stay after the upload
+// until ReleasePixels: the level's loaders drop them, since the GL keeps its own copy.
 #include <GL/glew.h>
 #include <cstdint>
 #include <string>
@@ -39,6 +40,9 @@ public:
 
     // Frees the pixel buffer and deletes the GL texture; width and height stay.
     void Free();
+    // Frees the pixel buffer once the GL texture holds the image (nothing without one, so
+    // an image that failed to upload keeps its pixels for a later try).
+    void ReleasePixels();
 
     // Binds the GL texture to GL_TEXTURE_2D when there is one.
     void Bind() const;

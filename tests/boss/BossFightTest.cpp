@@ -133,24 +133,43 @@ TEST_F(BossFight, AHeadHitInTheChargeStopsTheFlameAndTheCallBringsItsWave)
     Picture("boss-call");
     EXPECT_EQ(fire.mSwitchOns, 0);
     const float shipY = Manager::FindObject("Ship")->GetComponent<Transform2D>()->mLocalTransform.mPosition.y;
-    int grunts = 0;
+    struct Kind
+    {
+        const char* archetype;
+        int from, to;
+        int called = 0;
+    };
+    Kind kinds[] = {{"Grunt", boss->mGruntRangeS, boss->mGruntRangeE},
+                    {"Archer", boss->mArcherRangeS, boss->mArcherRangeE},
+                    {"Kamikaze", boss->mKamikazeRangeS, boss->mKamikazeRangeE},
+                    {"Bomber", boss->mBomberRangeS, boss->mBomberRangeE}};
     objects.clear();
     Manager::CollectObjects(objects);
     for (GameObject* object : objects)
     {
-        if (before.count(object) || object->mArchetype != "Grunt")
+        if (before.count(object))
             continue;
-        ++grunts;
-        const glm::vec3 at = object->GetComponent<Transform2D>()->mLocalTransform.mPosition;
-        // One frame of flight at most since they appeared.
-        EXPECT_GE(at.x, boss->mSpawnOffsetXS - 0.5f);
-        EXPECT_LE(at.x, boss->mSpawnOffsetXE + 0.5f);
-        EXPECT_GE(at.y, shipY + boss->mSpawnOffsetYS - 0.5f);
-        EXPECT_LE(at.y, shipY + boss->mSpawnOffsetYE + 0.5f);
-        EXPECT_TRUE(object->mTag.HasTag("DontSerialize"));
+        for (Kind& kind : kinds)
+        {
+            if (object->mArchetype != kind.archetype)
+                continue;
+            ++kind.called;
+            const glm::vec3 at = object->GetComponent<Transform2D>()->mLocalTransform.mPosition;
+            // One frame of flight at most since they appeared.
+            EXPECT_GE(at.x, boss->mSpawnOffsetXS - 0.5f) << kind.archetype;
+            EXPECT_LE(at.x, boss->mSpawnOffsetXE + 0.5f) << kind.archetype;
+            EXPECT_GE(at.y, shipY + boss->mSpawnOffsetYS - 0.5f) << kind.archetype;
+            EXPECT_LE(at.y, shipY + boss->mSpawnOffsetYE + 0.5f) << kind.archetype;
+            EXPECT_TRUE(object->mTag.HasTag("DontSerialize"));
+        }
     }
-    EXPECT_GE(grunts, boss->mGruntRangeS);
-    EXPECT_LE(grunts, boss->mGruntRangeE);
+    // Every kind of the crew answers the call, as many as its range allows.
+    for (const Kind& kind : kinds)
+    {
+        EXPECT_GE(kind.from, 1) << kind.archetype;
+        EXPECT_GE(kind.called, kind.from) << kind.archetype;
+        EXPECT_LE(kind.called, kind.to) << kind.archetype;
+    }
 }
 
 TEST_F(BossFight, BulletsAndFlameCostHealthAndTheDeathEndsInTheFinalLevel)

@@ -1,11 +1,16 @@
 // The atlas page hooks: every page of a Spine atlas becomes a GL texture of its image, with
-// mipmaps when the "MipMap" setting allows, and disposing the atlas deletes them all.
+// mipmaps when the "MipMap" setting allows, and disposing the atlas deletes them all. Atlases
+// that name the same image share one texture, which lives until the last of them lets go and
+// keeps no copy of its pixels once uploaded.
 #include "graphics/RenderFixture.h"
+#include "graphics/RenderImages.h"
 
 #include "data/Settings.h"
 #include "graphics/SpinePageTextures.h"
 #include "graphics/Texture.h"
 #include "graphics/spine/Atlas.h"
+#include "graphics/spine/AtlasPage.h"
+#include "support/TempFolder.h"
 
 TEST_F(RenderFixture, SpineAtlasPagesBecomeTexturesAndGoWithTheAtlas)
 {
@@ -36,4 +41,40 @@ TEST_F(RenderFixture, SpineAtlasPagesBecomeTexturesAndGoWithTheAtlas)
             EXPECT_FALSE(glIsTexture(name));
     }
     Settings::Instance()->MipMap = false;
+}
+
+using SpinePageTexturesTest = RenderFixture;
+
+TEST_F(SpinePageTexturesTest, AtlasesNamingOneImageShareItsTextureUntilTheLastLetsGo)
+{
+    TempFolder folder;
+    const std::string shared = folder.File("shared.png");
+    const std::string own = folder.File("own.png");
+    ASSERT_TRUE(WriteSolidPng(shared, 8, 8, {255, 0, 0, 255}));
+    ASSERT_TRUE(WriteSolidPng(own, 4, 4, {0, 0, 255, 255}));
+    SpinePageTextures& hooks = SpinePageTextures::Instance();
+    const size_t before = hooks.LoadedImages();
+
+    Rig::AtlasPage first, second, third;
+    first.rendererObject = hooks.CreatePageTexture(first, shared);
+    second.rendererObject = hooks.CreatePageTexture(second, shared);
+    third.rendererObject = hooks.CreatePageTexture(third, own);
+    ASSERT_NE(first.rendererObject, nullptr);
+    EXPECT_EQ(first.rendererObject, second.rendererObject);
+    EXPECT_NE(first.rendererObject, third.rendererObject);
+    EXPECT_EQ(hooks.LoadedImages(), before + 2);
+    const Texture& texture = *static_cast<Texture*>(first.rendererObject);
+    const GLuint id = texture.mTextureId;
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(texture.mPixels, nullptr);
+
+    hooks.DisposePageTexture(first);
+    EXPECT_EQ(first.rendererObject, nullptr);
+    EXPECT_TRUE(glIsTexture(id));
+    EXPECT_EQ(hooks.LoadedImages(), before + 2);
+    hooks.DisposePageTexture(second);
+    EXPECT_FALSE(glIsTexture(id));
+    EXPECT_EQ(hooks.LoadedImages(), before + 1);
+    hooks.DisposePageTexture(third);
+    EXPECT_EQ(hooks.LoadedImages(), before);
 }

@@ -46,8 +46,10 @@ DORVEL_LEVEL(6, "FinalBoss")
     options.playerArchetype = "Player";
     const SeaLevel sea = AddSeaLevel(level, options);
     level.UseArchetype("Player");
-    // What the fight makes as it goes: the called crew, the death's explosions, its sounds.
-    for (const char* archetype : {"Grunt", "Archer", "Kamikaze", "Bomber", "Explosion", "Cone"})
+    // What the fight makes as it goes: the called crew and what they make in turn (the
+    // archer's arrows, the bomber's bomb and its blasts), the death's explosions, its sounds.
+    for (const char* archetype : {"Grunt", "Archer", "ArcherBullet", "Kamikaze", "Bomber", "Bomb", "BombExplosion",
+                                  "BombExplosion2", "Explosion", "Cone"})
         level.UseArchetype(archetype);
     for (const char* sound : {"sfx_boss_call", "sfx_boss_fire", "sfx_boss_wind", "sfx_boss_anticipation", "sfx_kamikaze_explosion",
                               "sfx_grunt_attack", "sfx_grunt_dead", "sfx_bomber_attack", "sfx_bomber_death"})

@@ -52,11 +52,12 @@ namespace
     constexpr float RushSpeed = 26.0f;
     constexpr float ReturnSpeed = 18.0f;
 
-    // ---- the enemy call: each call brings a wave into the sky ahead of the ship ----
+    // ---- the enemy call: each call brings a wave of every kind of the crew into the sky
+    // ahead of the ship: boarders for the deck, flyers and an archer to harry it ----
     constexpr int GruntsFrom = 2, GruntsTo = 3;
-    constexpr int ArchersFrom = 0, ArchersTo = 0;
-    constexpr int KamikazesFrom = 0, KamikazesTo = 0;
-    constexpr int BombersFrom = 0, BombersTo = 0;
+    constexpr int ArchersFrom = 1, ArchersTo = 1;
+    constexpr int KamikazesFrom = 1, KamikazesTo = 2;
+    constexpr int BombersFrom = 1, BombersTo = 1;
     // The box they appear in: x in the world, y above the ship's origin.
     const glm::vec2 SpawnX{8.0f, 16.0f};
     const glm::vec2 SpawnY{12.0f, 15.0f};
