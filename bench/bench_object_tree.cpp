@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -102,8 +104,16 @@ namespace
     }
 }
 
-int main()
+int main(int argc, char** argv)
 {
+    // Sizes may be given on the command line (for a profiler run of one size).
+    std::vector<int> sizes = {1000, 5000, 20000};
+    if (argc > 1)
+    {
+        sizes.clear();
+        for (int i = 1; i < argc; ++i)
+            sizes.push_back(std::atoi(argv[i]));
+    }
     const std::string path = (std::filesystem::temp_directory_path() / "dorvel_bench_level.json").string();
     std::printf("object tree in groups of ten under World; the frame walks are Refresh, the world transforms\n"
                 "and the updates of one frame (mean of 20); best of %d rounds of thread time. Goal: clearing, walking and saving grow linearly,\n"
@@ -112,7 +122,7 @@ int main()
                 "updates", "walks ms", "save ms", "clear ms");
     Figures previous{};
     int previousCount = 0;
-    for (int objects : {1000, 5000, 20000})
+    for (int objects : sizes)
     {
         Figures f = Measure(path, objects);
         for (int round = 1; round < kRounds; ++round)

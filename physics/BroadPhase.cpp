@@ -1,9 +1,8 @@
-// Sweep and prune on x within horizontal bands: both lists sorted by band and left edge,
-// each box is checked only against the boxes of the other list in the same band whose left
-// edge lies within its own x range. A pair that shares several bands is reported by one
-// of them alone: the band holding the higher of the two bottom edges. A sweep on x alone
-// meets every box of a tall level's column; the bands keep the work near the number of
-// colliders and their contacts. The sorted order is kept from pass to pass.
+// The grid of each list is kept from pass to pass and only the colliders whose bounds
+// changed are moved in it and looked up; the overlapping pairs of two unchanged colliders
+// are taken over from the last call. A collider is found again by the epoch of its last
+// change: every memory update and every refresh takes a new epoch, and a pair memory
+// made at epoch e trusts exactly the pairs whose two colliders last changed before e.
 #include "physics/BroadPhase.h"
 
 #include "physics/CircleCollider.h"
@@ -16,8 +15,6 @@
 
 namespace
 {
-    using Entry = SweepEntry;
-
     // Widening that keeps rounding from separating shapes the exact tests call touching.
     constexpr float kSlack = 1e-4f;
 
@@ -32,243 +29,465 @@ namespace
     // Bounds that overlap nothing, for empty slots.
     constexpr Bounds kNoBounds{1.0f, 1.0f, 0.0f, 0.0f};
 
-    // The height of the bands: twice the usual collider's height, chosen at the first sweep
-    // of a level and kept, since lists swept against each other must share it.
-    float BandHeight = 0.0f;
-    float InverseBandHeight = 1.0f;
-    constexpr float kBandsPerBox = 2.0f;
+    uint64_t Epoch = 0;
+    uint64_t LastOrderId = 0;
+    uint64_t Generation = 1;
 
-    void SetBandHeight(float height)
+    // Bounds out of order (or not a number) overlap nothing.
+    bool Valid(const Bounds& b)
     {
-        BandHeight = height;
-        InverseBandHeight = 1.0f / height;
+        return b.minX <= b.maxX && b.minY <= b.maxY;
     }
 
-    void ChooseBandHeight(const std::vector<Bounds>& bounds)
+    bool Overlap(const Bounds& a, const Bounds& b)
     {
-        double heights = 0.0;
-        std::size_t counted = 0;
-        for (const Bounds& b : bounds)
-        {
-            const float height = b.maxY - b.minY;
-            if (height >= 0.0f && std::isfinite(height))
-            {
-                heights += height;
-                ++counted;
-            }
-        }
-        if (counted == 0)
-            return;
-        SetBandHeight(std::max(static_cast<float>(heights / static_cast<double>(counted)) * kBandsPerBox, 1e-3f));
+        return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY && Valid(a) &&
+               Valid(b);
     }
-
-    int32_t BandOf(float y)
-    {
-        constexpr float kFarthest = 1e9f;
-        const float band = std::floor(y * InverseBandHeight);
-        // Far beyond the level (and not-a-number) counts in the outermost bands.
-        if (!(band > -kFarthest))
-            return static_cast<int32_t>(-kFarthest);
-        return static_cast<int32_t>(std::min(band, kFarthest));
-    }
-
-    BandSpan SpanOf(const Bounds& bounds)
-    {
-        if (!(bounds.minY <= bounds.maxY && bounds.minX <= bounds.maxX))
-            return {};
-        return {BandOf(bounds.minY), BandOf(bounds.maxY)};
-    }
-
-    // Whether the band of these two entries reports their pair: the band of the higher
-    // bottom edge, which is the lowest band of one of them.
-    bool Reports(const SweepEntry& a, const SweepEntry& b)
-    {
-        return a.firstBand || b.firstBand;
-    }
-
-    bool Before(const Entry& a, const Entry& b)
-    {
-        return a.band != b.band ? a.band < b.band : a.bounds.minX < b.bounds.minX;
-    }
-
-    // Insertion sort for entries that are nearly in order; gives up (false) once it has
-    // moved more than a few entries per element, leaving a plain sort to finish.
-    bool SortNearlySorted(std::vector<Entry>& entries)
-    {
-        std::size_t moves = 0;
-        const std::size_t budget = 8 * entries.size() + 64;
-        for (std::size_t i = 1; i < entries.size(); ++i)
-        {
-            for (std::size_t j = i; j > 0 && Before(entries[j], entries[j - 1]); --j)
-            {
-                std::swap(entries[j], entries[j - 1]);
-                if (++moves > budget)
-                    return false;
-            }
-        }
-        return true;
-    }
-
-    // The colliders lie scattered in memory: each is asked for a few entries ahead, so that
-    // reading its bounds does not wait on memory every time.
-    constexpr std::size_t kAhead = 8;
 
     bool SameBounds(const Bounds& a, const Bounds& b)
     {
         return a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
     }
 
-    // Brings the bounds by index up to the list as it stands: with the list's memory of
-    // this pass only those of the colliders moved since are read again. True when nothing
-    // changed since the memory's sort.
-    bool ReadBounds(const std::vector<ColliderComponent*>& list, bool sameStamp, std::vector<uint32_t>& movedSince,
-                    std::vector<Bounds>& bounds, std::vector<uint8_t>& changed)
+    bool EntryBefore(const SweepOrder::Entry& a, const SweepOrder::Entry& b)
     {
-        changed.assign(list.size(), 0);
-        if (sameStamp)
+        return a.bounds.minX != b.bounds.minX ? a.bounds.minX < b.bounds.minX : a.index < b.index;
+    }
+
+    // The colliders lie scattered in memory: each is asked for a few entries ahead, so that
+    // reading its bounds does not wait on memory every time.
+    constexpr std::size_t kAhead = 8;
+
+    void Remember(SweepOrder& m, ColliderComponent* collider, uint32_t index)
+    {
+        m.indexOf[collider] = index;
+        if (collider->mSweepOrderId != 0 && collider->mSweepOrderId != m.id)
+            collider->mSweepShared = true;
+        collider->mSweepOrderId = m.id;
+        collider->mSweepIndex = index;
+    }
+
+    // The collider's index in the memory's list, or NoPassSlot: asked of the collider first
+    // (a collider is usually in one list), of the memory's index when others placed it too.
+    uint32_t PositionIn(const SweepOrder& m, const ColliderComponent* collider)
+    {
+        if (collider == nullptr)
+            return ColliderComponent::NoPassSlot;
+        if (collider->mSweepOrderId == m.id && collider->mSweepIndex < m.list.size() &&
+            m.list[collider->mSweepIndex] == collider)
+            return collider->mSweepIndex;
+        // Only a collider some other memory placed can be listed here without being marked.
+        if (!collider->mSweepShared)
+            return ColliderComponent::NoPassSlot;
+        const auto found = m.indexOf.find(collider);
+        return found == m.indexOf.end() ? ColliderComponent::NoPassSlot : found->second;
+    }
+
+    // The grid of one memory: placing, moving and finding boxes.
+    class Grid
+    {
+    public:
+        explicit Grid(SweepOrder& order) : m(order) {}
+
+        // Builds the grid afresh for the list: every index counts as changed now.
+        void Rebuild(const std::vector<ColliderComponent*>& list)
         {
-            for (uint32_t i : movedSince)
+            m.version = ++Epoch;
+            m.generation = Generation;
+            m.list = list;
+            m.pairMemories.clear();
+            m.bounds.assign(list.size(), kNoBounds);
+            m.placed.assign(list.size(), 0);
+            m.changedAt.assign(list.size(), ++Epoch);
+            m.indexOf.clear();
+            for (std::size_t i = 0; i < list.size(); ++i)
             {
-                bounds[i] = list[i] != nullptr ? PassBounds::Of(list[i]) : kNoBounds;
-                changed[i] = 1;
+                if (i + kAhead < list.size())
+                    PassBounds::Prefetch(list[i + kAhead]);
+                if (list[i] != nullptr)
+                {
+                    m.bounds[i] = PassBounds::Of(list[i]);
+                    Remember(m, list[i], static_cast<uint32_t>(i));
+                }
             }
-            const bool unchanged = movedSince.empty();
-            movedSince.clear();
-            return unchanged;
+            ChooseBands();
+            for (std::vector<SweepOrder::Entry>& band : m.bands)
+                band.clear();
+            m.large.clear();
+            for (uint32_t i = 0; i < list.size(); ++i)
+                Insert(i, false);
+            for (std::vector<SweepOrder::Entry>& band : m.bands)
+                std::sort(band.begin(), band.end(), EntryBefore);
         }
-        // A new pass: every collider is read again, and those that stand where they stood
-        // keep their entries (most of a level stands still).
-        movedSince.clear();
-        const bool compare = bounds.size() == list.size();
-        if (!compare)
-            bounds.assign(list.size(), kNoBounds);
-        bool unchanged = compare;
+
+        // The box at the index has new bounds (or a new collider), from the epoch given.
+        void Move(uint32_t index, const Bounds& now, uint64_t epoch)
+        {
+            m.changedAt[index] = epoch;
+            // A box that keeps its bands moves along them: most moves are short.
+            if (m.placed[index] == 1 && m.list[index] != nullptr && Valid(now) && InBands(now) &&
+                Band(now.minY) == Band(m.bounds[index].minY) && Band(now.maxY) == Band(m.bounds[index].maxY))
+            {
+                Slide(index, now);
+                m.bounds[index] = now;
+                return;
+            }
+            Remove(index);
+            m.bounds[index] = now;
+            Insert(index, true);
+        }
+
+        // Calls found(index) for every box overlapping the bounds; a box reaching into
+        // several bands of the search may be found more than once.
+        template <class Found>
+        void Find(const Bounds& b, const Found& found) const
+        {
+            if (!Valid(b))
+                return;
+            if (!m.bands.empty())
+            {
+                const std::size_t last = Band(b.maxY);
+                const SweepOrder::Entry key{{b.minX - m.reach, 0.0f, 0.0f, 0.0f}, 0};
+                for (std::size_t band = Band(b.minY); band <= last; ++band)
+                {
+                    const std::vector<SweepOrder::Entry>& entries = m.bands[band];
+                    auto it = std::lower_bound(entries.begin(), entries.end(), key, EntryBefore);
+                    for (; it != entries.end() && it->bounds.minX <= b.maxX; ++it)
+                    {
+                        if (Overlap(b, it->bounds))
+                            found(it->index);
+                    }
+                }
+            }
+            for (uint32_t index : m.large)
+            {
+                if (Overlap(b, m.bounds[index]))
+                    found(index);
+            }
+        }
+
+    private:
+        // The band height is twice the usual box's height, so that most boxes reach into
+        // one or two bands; the bands cover the list's boxes as they stand (boxes that move
+        // beyond them count in the outermost ones), at most a few per box.
+        void ChooseBands()
+        {
+            double heights = 0.0, widths = 0.0, low = 0.0, high = 0.0;
+            std::size_t counted = 0;
+            for (const Bounds& b : m.bounds)
+            {
+                if (!Valid(b) || !std::isfinite(b.minX) || !std::isfinite(b.maxX) || !std::isfinite(b.minY) ||
+                    !std::isfinite(b.maxY))
+                    continue;
+                heights += b.maxY - b.minY;
+                widths += b.maxX - b.minX;
+                low = counted == 0 ? b.minY : std::min(low, static_cast<double>(b.minY));
+                high = counted == 0 ? b.maxY : std::max(high, static_cast<double>(b.maxY));
+                ++counted;
+            }
+            if (counted == 0)
+            {
+                m.bands.clear();
+                m.reach = m.tallest = 0.0f;
+                return;
+            }
+            double bandHeight = std::max(2.0 * heights / static_cast<double>(counted), 1e-3);
+            const double cap = 4.0 * static_cast<double>(counted) + 64.0;
+            if ((high - low) / bandHeight > cap)
+                bandHeight = (high - low) / cap;
+            const std::size_t count = static_cast<std::size_t>((high - low) / bandHeight) + 1;
+            m.originY = static_cast<float>(low);
+            m.inverseBandHeight = static_cast<float>(1.0 / bandHeight);
+            m.tallest = static_cast<float>(2.0 * bandHeight);
+            m.reach = static_cast<float>(std::max(4.0 * widths / static_cast<double>(counted), 1e-3));
+            m.bands.resize(count);
+        }
+
+        std::size_t Band(float y) const
+        {
+            const float band = std::floor((y - m.originY) * m.inverseBandHeight);
+            if (!(band > 0.0f))
+                return 0;
+            const float last = static_cast<float>(m.bands.size() - 1);
+            return band >= last ? m.bands.size() - 1 : static_cast<std::size_t>(band);
+        }
+
+        bool InBands(const Bounds& b) const
+        {
+            return !m.bands.empty() && b.maxX - b.minX <= m.reach && b.maxY - b.minY <= m.tallest &&
+                   std::isfinite(b.minX) && std::isfinite(b.minY);
+        }
+
+        // sorted: put each entry in its place (else appended, sorted afterwards).
+        void Insert(uint32_t index, bool sorted)
+        {
+            const Bounds& b = m.bounds[index];
+            if (m.list[index] == nullptr || !Valid(b))
+                return;
+            if (!InBands(b))
+            {
+                m.large.push_back(index);
+                m.placed[index] = 2;
+                return;
+            }
+            const SweepOrder::Entry entry{b, index};
+            const std::size_t last = Band(b.maxY);
+            for (std::size_t band = Band(b.minY); band <= last; ++band)
+            {
+                std::vector<SweepOrder::Entry>& entries = m.bands[band];
+                if (sorted)
+                    entries.insert(std::lower_bound(entries.begin(), entries.end(), entry, EntryBefore), entry);
+                else
+                    entries.push_back(entry);
+            }
+            m.placed[index] = 1;
+        }
+
+        void Slide(uint32_t index, const Bounds& now)
+        {
+            const Bounds& before = m.bounds[index];
+            const SweepOrder::Entry old{before, index};
+            const std::size_t last = Band(before.maxY);
+            for (std::size_t band = Band(before.minY); band <= last; ++band)
+            {
+                std::vector<SweepOrder::Entry>& entries = m.bands[band];
+                std::size_t at =
+                    static_cast<std::size_t>(std::lower_bound(entries.begin(), entries.end(), old, EntryBefore) -
+                                             entries.begin());
+                if (at == entries.size() || entries[at].index != index)
+                    continue;
+                entries[at].bounds = now;
+                while (at > 0 && EntryBefore(entries[at], entries[at - 1]))
+                {
+                    std::swap(entries[at], entries[at - 1]);
+                    --at;
+                }
+                while (at + 1 < entries.size() && EntryBefore(entries[at + 1], entries[at]))
+                {
+                    std::swap(entries[at], entries[at + 1]);
+                    ++at;
+                }
+            }
+        }
+
+        void Remove(uint32_t index)
+        {
+            const Bounds& b = m.bounds[index];
+            if (m.placed[index] == 2)
+                m.large.erase(std::find(m.large.begin(), m.large.end(), index));
+            else if (m.placed[index] == 1)
+            {
+                const SweepOrder::Entry entry{b, index};
+                const std::size_t last = Band(b.maxY);
+                for (std::size_t band = Band(b.minY); band <= last; ++band)
+                {
+                    std::vector<SweepOrder::Entry>& entries = m.bands[band];
+                    const auto it = std::lower_bound(entries.begin(), entries.end(), entry, EntryBefore);
+                    if (it != entries.end() && it->index == index)
+                        entries.erase(it);
+                }
+            }
+            m.placed[index] = 0;
+        }
+
+        SweepOrder& m;
+    };
+
+    // Brings the memory up to the list as it stands. A list that lost entries is placed
+    // afresh; otherwise only indices whose collider or bounds changed are moved. Within a
+    // pass, after the first call, only the colliders reported moved are read again.
+    void Update(SweepOrder& m, const std::vector<ColliderComponent*>& list)
+    {
+        const uint64_t stamp = PassBounds::Stamp();
+        if (m.generation != Generation || list.size() < m.list.size() || m.version == 0)
+        {
+            Grid(m).Rebuild(list);
+            m.boundsStamp = stamp;
+            m.movedSince.clear();
+            return;
+        }
+        Grid grid(m);
+        const uint64_t epoch = ++Epoch;
+        const bool sameStamp = stamp != 0 && m.boundsStamp == stamp;
+        const std::size_t known = m.list.size();
+        if (list.size() > known)
+        {
+            m.list.resize(list.size(), nullptr);
+            m.bounds.resize(list.size(), kNoBounds);
+            m.placed.resize(list.size(), 0);
+            m.changedAt.resize(list.size(), epoch);
+        }
         for (std::size_t i = 0; i < list.size(); ++i)
         {
+            ColliderComponent* collider = list[i];
+            const bool replaced = i >= known || m.list[i] != collider;
+            if (replaced)
+            {
+                if (i < known && m.list[i] != nullptr)
+                {
+                    const auto found = m.indexOf.find(m.list[i]);
+                    if (found != m.indexOf.end() && found->second == i)
+                        m.indexOf.erase(found);
+                }
+                m.list[i] = collider;
+                if (collider != nullptr)
+                    Remember(m, collider, static_cast<uint32_t>(i));
+                grid.Move(static_cast<uint32_t>(i), collider != nullptr ? PassBounds::Of(collider) : kNoBounds,
+                          epoch);
+                continue;
+            }
+            if (sameStamp || collider == nullptr)
+                continue;
             if (i + kAhead < list.size())
                 PassBounds::Prefetch(list[i + kAhead]);
-            const Bounds now = list[i] != nullptr ? PassBounds::Of(list[i]) : kNoBounds;
-            if (compare && SameBounds(now, bounds[i]))
-                continue;
-            bounds[i] = now;
-            changed[i] = 1;
-            unchanged = false;
+            const Bounds now = PassBounds::Of(collider);
+            if (!SameBounds(now, m.bounds[i]))
+                grid.Move(static_cast<uint32_t>(i), now, epoch);
         }
-        if (!compare)
-            std::fill(changed.begin(), changed.end(), 1);
-        return unchanged;
-    }
-
-    void AddEntries(uint32_t index, const Bounds& bounds, BandSpan span, std::vector<Entry>& entries)
-    {
-        for (int32_t band = span.first; band <= span.last; ++band)
-            entries.push_back({bounds, index, band, band == span.first});
-    }
-
-    // The list's non-null entries sorted by band and left edge: the memory's own, brought
-    // up to date, or (without a memory) the scratch list's. A memory of the same list starts
-    // from the remembered order, and within a pass keeps it as it is while nothing moved.
-    const std::vector<Entry>& SortedEntries(const std::vector<ColliderComponent*>& list, SweepOrder* memory,
-                                            std::vector<Entry>& scratch)
-    {
-        static SweepOrder ownMemory;   // main thread only
-        SweepOrder& m = memory != nullptr ? *memory : ownMemory;
-        static std::vector<uint8_t> changed;
-        static std::vector<Entry> updated;
-        const uint64_t stamp = PassBounds::Stamp();
-        const bool sameList = memory != nullptr && m.list == list;
-        const bool sameStamp = sameList && stamp != 0 && m.boundsStamp == stamp;
-        const bool unchanged = ReadBounds(list, sameStamp, m.movedSince, m.bounds, changed);
-        if (BandHeight <= 0.0f)
-            ChooseBandHeight(m.bounds);
-        if (BandHeight <= 0.0f)
-            SetBandHeight(1.0f);
-        const bool remembered = sameList && m.bandHeight == BandHeight;
-        m.boundsStamp = stamp;
-        if (remembered && unchanged)
-            return m.entries;
-        if (remembered)
+        if (sameStamp)
         {
-            // Colliders that still reach the same bands keep their entries, with new bounds,
-            // in place; a collider that reaches other bands has its entries made anew.
-            bool spansMoved = false;
-            for (uint32_t i = 0; i < list.size(); ++i)
+            for (uint32_t i : m.movedSince)
             {
-                if (changed[i] && !(SpanOf(m.bounds[i]) == m.spans[i]))
+                if (i < list.size() && list[i] != nullptr)
                 {
-                    spansMoved = true;
-                    break;
+                    const Bounds now = PassBounds::Of(list[i]);
+                    if (!SameBounds(now, m.bounds[i]))
+                        grid.Move(i, now, epoch);
                 }
             }
-            if (!spansMoved)
+        }
+        m.movedSince.clear();
+        m.boundsStamp = stamp;
+    }
+
+    void AddPair(std::vector<IndexPair>& out, bool sameList, uint32_t x, uint32_t y)
+    {
+        if (!sameList)
+            out.emplace_back(x, y);
+        else if (x != y)
+            out.emplace_back(std::min(x, y), std::max(x, y));
+    }
+
+    void SortUnique(std::vector<IndexPair>& pairs)
+    {
+        std::sort(pairs.begin(), pairs.end());
+        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    }
+
+    // Every overlapping pair of the two memories (the same one with sameList), in loop
+    // order: taken over from the pair memory where both colliders stood still since.
+    void OverlappingPairs(SweepOrder& first, SweepOrder& second, bool sameList, bool remember,
+                          std::vector<IndexPair>& out)
+    {
+        static std::vector<IndexPair> fresh;              // main thread only
+        static std::vector<uint8_t> changedFirst, changedSecond;
+        static std::vector<uint32_t> movedFirst, movedSecond;
+        out.clear();
+        fresh.clear();
+        SweepOrder::PairMemory* memory = nullptr;
+        if (remember)
+        {
+            for (SweepOrder::PairMemory& candidate : first.pairMemories)
             {
-                for (Entry& entry : m.entries)
-                {
-                    if (changed[entry.index])
-                        entry.bounds = m.bounds[entry.index];
-                }
+                if (candidate.partnerId == second.id)
+                    memory = &candidate;
             }
-            else
+            if (memory == nullptr)
             {
-                // changed: 1 for new bounds in the same bands, 2 for other bands.
-                for (uint32_t i = 0; i < list.size(); ++i)
-                {
-                    if (changed[i] && !(SpanOf(m.bounds[i]) == m.spans[i]))
-                        changed[i] = 2;
-                }
-                updated.clear();
-                for (const Entry& entry : m.entries)
-                {
-                    if (changed[entry.index] == 1)
-                        updated.push_back({m.bounds[entry.index], entry.index, entry.band, entry.firstBand});
-                    else if (changed[entry.index] == 0)
-                        updated.push_back(entry);
-                }
-                for (uint32_t i = 0; i < list.size(); ++i)
-                {
-                    if (changed[i] != 2)
-                        continue;
-                    m.spans[i] = SpanOf(m.bounds[i]);
-                    AddEntries(i, m.bounds[i], m.spans[i], updated);
-                }
-                m.entries.swap(updated);
+                first.pairMemories.emplace_back();
+                memory = &first.pairMemories.back();
+                memory->partnerId = second.id;
             }
-            if (!SortNearlySorted(m.entries))
-                std::sort(m.entries.begin(), m.entries.end(), Before);
+        }
+        const bool trusted =
+            memory != nullptr && memory->ownVersion == first.version && memory->partnerVersion == second.version;
+        if (!trusted)
+        {
+            for (uint32_t i = 0; i < first.list.size(); ++i)
+            {
+                if (first.list[i] != nullptr)
+                    Grid(second).Find(first.bounds[i], [&](uint32_t j) { AddPair(fresh, sameList, i, j); });
+            }
+            SortUnique(fresh);
+            out.swap(fresh);
         }
         else
         {
-            m.list = list;
-            m.bandHeight = BandHeight;
-            m.spans.resize(list.size());
-            m.entries.clear();
-            for (uint32_t i = 0; i < list.size(); ++i)
+            const uint64_t since = memory->epoch;
+            auto collect = [since](const SweepOrder& m, std::vector<uint8_t>& changed, std::vector<uint32_t>& moved) {
+                changed.assign(m.list.size(), 0);
+                moved.clear();
+                for (uint32_t i = 0; i < m.changedAt.size(); ++i)
+                {
+                    if (m.changedAt[i] > since)
+                    {
+                        changed[i] = 1;
+                        moved.push_back(i);
+                    }
+                }
+            };
+            collect(first, changedFirst, movedFirst);
+            if (!sameList)
+                collect(second, changedSecond, movedSecond);
+            const std::vector<uint8_t>& otherChanged = sameList ? changedFirst : changedSecond;
+            if (movedFirst.empty() && (sameList || movedSecond.empty()))
+                out = memory->pairs;
+            else
             {
-                m.spans[i] = SpanOf(m.bounds[i]);
-                AddEntries(i, m.bounds[i], m.spans[i], m.entries);
+                for (const IndexPair& pair : memory->pairs)
+                {
+                    if (!changedFirst[pair.first] && !otherChanged[pair.second])
+                        out.push_back(pair);
+                }
+                for (uint32_t i : movedFirst)
+                {
+                    if (first.list[i] != nullptr)
+                        Grid(second).Find(first.bounds[i], [&](uint32_t j) { AddPair(fresh, sameList, i, j); });
+                }
+                if (!sameList)
+                {
+                    for (uint32_t j : movedSecond)
+                    {
+                        if (second.list[j] == nullptr)
+                            continue;
+                        Grid(first).Find(second.bounds[j], [&](uint32_t i) {
+                            if (!changedFirst[i])
+                                fresh.emplace_back(i, j);
+                        });
+                    }
+                }
+                SortUnique(fresh);
+                const std::size_t kept = out.size();
+                out.insert(out.end(), fresh.begin(), fresh.end());
+                std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(kept), out.end());
+                out.erase(std::unique(out.begin(), out.end()), out.end());
             }
-            std::sort(m.entries.begin(), m.entries.end(), Before);
         }
         if (memory != nullptr)
-            return m.entries;
-        // Without a memory the next call starts afresh.
-        scratch.swap(m.entries);
-        m.list.clear();
-        return scratch;
-    }
-
-    bool OverlapY(const Bounds& a, const Bounds& b)
-    {
-        return a.minY <= b.maxY && b.minY <= a.maxY;
+        {
+            memory->pairs = out;
+            memory->ownVersion = first.version;
+            memory->partnerVersion = second.version;
+            memory->epoch = Epoch;
+        }
     }
 
     constexpr uint32_t kAbsent = ColliderComponent::NoPassSlot;
 
-    // For every pass slot, the collider's position in the list, or kAbsent.
-    void PositionsBySlot(const std::vector<ColliderComponent*>& list, std::size_t slotCount,
-                         std::vector<uint32_t>& positions)
+    // For every pass slot, the collider's position in the list, or kAbsent: found through
+    // the memory's index when the slots' colliders are known, else by reading every entry.
+    void PositionsBySlot(const SweepOrder& m, std::size_t slotCount,
+                         const std::vector<ColliderComponent*>* slotColliders, std::vector<uint32_t>& positions)
     {
         positions.assign(slotCount, kAbsent);
+        if (slotColliders != nullptr)
+        {
+            for (std::size_t slot = 0; slot < slotCount && slot < slotColliders->size(); ++slot)
+                positions[slot] = PositionIn(m, (*slotColliders)[slot]);
+            return;
+        }
+        const std::vector<ColliderComponent*>& list = m.list;
         for (uint32_t i = 0; i < list.size(); ++i)
         {
             if (list[i] != nullptr && list[i]->mPassSlot != kAbsent && list[i]->mPassSlot < slotCount)
@@ -276,21 +495,24 @@ namespace
         }
     }
 
-    void AddPreviousPairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
-                          bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
-                          std::vector<IndexPair>& out)
+    // The pairs of the previous pass still listed, into out (unsorted).
+    void PreviousPairs(const SweepOrder& first, const SweepOrder& second, bool sameList,
+                       const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
+                       const std::vector<ColliderComponent*>* slotColliders, std::vector<IndexPair>& out)
     {
-        static std::vector<uint32_t> inFirst, inSecond;
-        PositionsBySlot(first, slotCount, inFirst);
+        static std::vector<uint32_t> inFirst, inSecond;   // main thread only
+        PositionsBySlot(first, slotCount, slotColliders, inFirst);
         if (!sameList)
-            PositionsBySlot(second, slotCount, inSecond);
+            PositionsBySlot(second, slotCount, slotColliders, inSecond);
         const std::vector<uint32_t>& inOther = sameList ? inFirst : inSecond;
         for (const IndexPair& slots : previousPairs)
         {
+            if (slots.first >= slotCount || slots.second >= slotCount)
+                continue;
             const uint32_t x = inFirst[slots.first], y = inOther[slots.second];
             if (sameList)
             {
-                if (x != kAbsent && y != kAbsent)
+                if (x != kAbsent && y != kAbsent && x != y)
                     out.emplace_back(std::min(x, y), std::max(x, y));
                 continue;
             }
@@ -301,7 +523,43 @@ namespace
                 out.emplace_back(xSwapped, ySwapped);
         }
     }
+
+    // The candidates of first against second into out, the two memories brought up to date
+    // (with sameList the second is the first).
+    void Pick(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
+              bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
+              const std::vector<ColliderComponent*>* slotColliders, SweepOrder& firstOrder, SweepOrder& secondOrder,
+              bool remember, std::vector<IndexPair>& out)
+    {
+        static std::vector<IndexPair> previous;   // main thread only
+        Update(firstOrder, first);
+        if (!sameList)
+            Update(secondOrder, second);
+        SweepOrder& partner = sameList ? firstOrder : secondOrder;
+        OverlappingPairs(firstOrder, partner, sameList, remember, out);
+        previous.clear();
+        if (!previousPairs.empty())
+            PreviousPairs(firstOrder, partner, sameList, previousPairs, slotCount, slotColliders, previous);
+        if (previous.empty())
+            return;
+        SortUnique(previous);
+        const std::size_t overlapping = out.size();
+        out.insert(out.end(), previous.begin(), previous.end());
+        std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(overlapping), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+
+    // Memories for calls without one: built afresh every time.
+    SweepOrder& Scratch(SweepOrder* given, SweepOrder& own)
+    {
+        if (given != nullptr)
+            return *given;
+        own.version = 0;
+        return own;
+    }
 }
+
+SweepOrder::SweepOrder() : id(++LastOrderId) {}
 
 Bounds ColliderBounds(const ColliderComponent* collider)
 {
@@ -409,154 +667,38 @@ namespace PassBounds
     }
 }
 
-namespace
-{
-    // Pairs into loop order: counted out by their first index (which is below firstCount),
-    // then each index's few partners in order.
-    void SortPairs(std::vector<IndexPair>& pairs, std::size_t firstCount)
-    {
-        static std::vector<uint32_t> starts;   // main thread only
-        static std::vector<IndexPair> sorted;
-        starts.assign(firstCount + 1, 0);
-        for (const IndexPair& pair : pairs)
-            ++starts[pair.first + 1];
-        for (std::size_t i = 1; i <= firstCount; ++i)
-            starts[i] += starts[i - 1];
-        sorted.resize(pairs.size());
-        for (const IndexPair& pair : pairs)
-            sorted[starts[pair.first]++] = pair;
-        std::size_t begin = 0;
-        for (std::size_t i = 0; i < firstCount; ++i)
-        {
-            // starts[i] now holds where index i's pairs end.
-            const std::size_t end = starts[i];
-            if (end - begin > 1)
-                std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(begin),
-                          sorted.begin() + static_cast<std::ptrdiff_t>(end));
-            begin = end;
-        }
-        pairs.swap(sorted);
-    }
-
-    // The sweep itself: the candidates of first against second into out, with the sorted
-    // entries of both lists left in a and b (b stays empty with sameList).
-    void Sweep(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
-               bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
-               std::vector<IndexPair>& out, SweepOrder* firstOrder, SweepOrder* secondOrder,
-               const std::vector<Entry>*& sortedFirst, const std::vector<Entry>*& sortedSecond,
-               std::vector<Entry>& scratchFirst, std::vector<Entry>& scratchSecond)
-    {
-        out.clear();
-        static const std::vector<Entry> none;
-        sortedSecond = &none;
-        const std::vector<Entry>& a = SortedEntries(first, firstOrder, scratchFirst);
-        sortedFirst = &a;
-        if (sameList)
-        {
-            for (std::size_t i = 0; i < a.size(); ++i)
-            {
-                for (std::size_t k = i + 1;
-                     k < a.size() && a[k].band == a[i].band && a[k].bounds.minX <= a[i].bounds.maxX; ++k)
-                {
-                    if (OverlapY(a[i].bounds, a[k].bounds) && Reports(a[i], a[k]))
-                        out.emplace_back(std::min(a[i].index, a[k].index), std::max(a[i].index, a[k].index));
-                }
-            }
-        }
-        else
-        {
-            const std::vector<Entry>& b = SortedEntries(second, secondOrder, scratchSecond);
-            sortedSecond = &b;
-            std::size_t ia = 0, ib = 0;
-            while (ia < a.size() && ib < b.size())
-            {
-                if (Before(a[ia], b[ib]))
-                {
-                    const Entry& x = a[ia];
-                    for (std::size_t k = ib; k < b.size() && b[k].band == x.band && b[k].bounds.minX <= x.bounds.maxX;
-                         ++k)
-                    {
-                        if (OverlapY(x.bounds, b[k].bounds) && Reports(x, b[k]))
-                            out.emplace_back(x.index, b[k].index);
-                    }
-                    ++ia;
-                }
-                else
-                {
-                    const Entry& y = b[ib];
-                    for (std::size_t k = ia; k < a.size() && a[k].band == y.band && a[k].bounds.minX <= y.bounds.maxX;
-                         ++k)
-                    {
-                        if (OverlapY(a[k].bounds, y.bounds) && Reports(a[k], y))
-                            out.emplace_back(a[k].index, y.index);
-                    }
-                    ++ib;
-                }
-            }
-        }
-        if (!previousPairs.empty())
-            AddPreviousPairs(first, second, sameList, previousPairs, slotCount, out);
-        SortPairs(out, first.size());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
-    }
-
-    bool Overlap(const Bounds& a, const Bounds& b)
-    {
-        return a.minX <= b.maxX && b.minX <= a.maxX && OverlapY(a, b);
-    }
-
-    // The current bounds of every entry by index, and the widest of them.
-    float BoundsByIndex(const std::vector<ColliderComponent*>& list, const std::vector<Entry>& sorted,
-                        std::vector<Bounds>& out)
-    {
-        out.assign(list.size(), kNoBounds);
-        float widest = 0.0f;
-        for (const Entry& entry : sorted)
-        {
-            out[entry.index] = entry.bounds;
-            widest = std::max(widest, entry.bounds.maxX - entry.bounds.minX);
-        }
-        return widest;
-    }
-
-}
 
 void ResetSweepBands()
 {
-    BandHeight = 0.0f;
+    ++Generation;
 }
 
 void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
                     bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
-                    std::vector<IndexPair>& out, SweepOrder* firstOrder, SweepOrder* secondOrder)
+                    std::vector<IndexPair>& out, SweepOrder* firstOrder, SweepOrder* secondOrder,
+                    const std::vector<ColliderComponent*>* slotColliders)
 {
-    // Kept between calls to spare the allocations of every pass (main thread only).
-    static std::vector<Entry> a, b;
-    const std::vector<Entry>* sortedFirst = nullptr;
-    const std::vector<Entry>* sortedSecond = nullptr;
-    Sweep(first, second, sameList, previousPairs, slotCount, out, firstOrder, secondOrder, sortedFirst, sortedSecond,
-          a, b);
+    static SweepOrder ownFirst, ownSecond;   // main thread only
+    const bool remember = firstOrder != nullptr && (sameList || secondOrder != nullptr);
+    SweepOrder& a = Scratch(firstOrder, ownFirst);
+    SweepOrder& b = sameList ? a : Scratch(secondOrder, ownSecond);
+    Pick(first, second, sameList, previousPairs, slotCount, slotColliders, a, b, remember, out);
 }
 
 void CandidateQueue::Build(const std::vector<ColliderComponent*>& first,
                            const std::vector<ColliderComponent*>& second, bool sameList,
                            const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
-                           SweepOrder* firstOrder, SweepOrder* secondOrder)
+                           SweepOrder* firstOrder, SweepOrder* secondOrder,
+                           const std::vector<ColliderComponent*>* slotColliders)
 {
     mFirst = &first;
     mSecond = sameList ? &first : &second;
     mSameList = sameList;
-    Sweep(first, second, sameList, previousPairs, slotCount, mPairs, firstOrder, secondOrder, mSortedFirst,
-          mSortedSecond, mOwnSortedFirst, mOwnSortedSecond);
-    mWidestFirst = BoundsByIndex(first, *mSortedFirst, mBoundsFirst);
-    mMovedFirst.assign(first.size(), 0);
-    mMovedByBandFirst.Reset(*mSortedFirst);
-    if (!sameList)
-    {
-        mWidestSecond = BoundsByIndex(second, *mSortedSecond, mBoundsSecond);
-        mMovedSecond.assign(second.size(), 0);
-        mMovedByBandSecond.Reset(*mSortedSecond);
-    }
+    const bool remember = firstOrder != nullptr && (sameList || secondOrder != nullptr);
+    mFirstOrder = &Scratch(firstOrder, mOwnFirst);
+    mSecondOrder = sameList ? mFirstOrder : &Scratch(secondOrder, mOwnSecond);
+    Pick(first, *mSecond, sameList, previousPairs, slotCount, slotColliders, *mFirstOrder, *mSecondOrder, remember,
+         mPairs);
     mNext = 0;
     mAdded.clear();
     mStarted = false;
@@ -592,15 +734,16 @@ void CandidateQueue::Refresh(uint32_t index, bool inFirst)
 {
     const bool first = inFirst || mSameList;
     const std::vector<ColliderComponent*>& list = first ? *mFirst : *mSecond;
-    if (index >= list.size() || list[index] == nullptr)
+    SweepOrder& order = first ? *mFirstOrder : *mSecondOrder;
+    if (index >= list.size() || index >= order.bounds.size() || list[index] == nullptr)
         return;
-    std::vector<Bounds>& bounds = first ? mBoundsFirst : mBoundsSecond;
     const Bounds now = PassBounds::Of(list[index]);
-    if (SameBounds(now, bounds[index]))
+    if (SameBounds(now, order.bounds[index]) && order.list[index] == list[index])
         return;
-    bounds[index] = now;
-    (first ? mMovedFirst : mMovedSecond)[index] = 1;
-    (first ? mMovedByBandFirst : mMovedByBandSecond).Add(index, SpanOf(now));
+    // The grid follows the move at once, so that later searches of this pass find the
+    // box where it is now, and the next call sees it as changed.
+    if (order.list[index] == list[index])
+        Grid(order).Move(index, now, ++Epoch);
     AddPartners(index, first, now);
 }
 
@@ -620,77 +763,15 @@ void CandidateQueue::AddPartners(uint32_t index, bool inFirst, const Bounds& bou
     // The partners come from the other list (the same one with mSameList).
     const bool partnersInFirst = mSameList || !inFirst;
     const std::vector<ColliderComponent*>& partners = partnersInFirst ? *mFirst : *mSecond;
-    const std::vector<SweepEntry>& sorted = partnersInFirst ? *mSortedFirst : *mSortedSecond;
-    const std::vector<Bounds>& current = partnersInFirst ? mBoundsFirst : mBoundsSecond;
-    const std::vector<uint8_t>& moved = partnersInFirst ? mMovedFirst : mMovedSecond;
-    const MovedByBand& movedByBand = partnersInFirst ? mMovedByBandFirst : mMovedByBandSecond;
-    const float widest = partnersInFirst ? mWidestFirst : mWidestSecond;
-
-    auto consider = [&](uint32_t partner) {
-        if (partner == index && mSameList)
-            return;
-        if (partners[partner] == nullptr || !Overlap(bounds, current[partner]))
+    const SweepOrder& order = partnersInFirst ? *mFirstOrder : *mSecondOrder;
+    Grid(const_cast<SweepOrder&>(order)).Find(bounds, [&](uint32_t partner) {
+        if ((partner == index && mSameList) || partner >= partners.size() || partners[partner] == nullptr)
             return;
         if (mSameList)
             Offer(IndexPair(std::min(index, partner), std::max(index, partner)));
         else
             Offer(inFirst ? IndexPair(index, partner) : IndexPair(partner, index));
-    };
-    // Unmoved partners still stand where the sort put them: in each band this box reaches,
-    // only those whose left edge lies within the widest width before its right edge can
-    // reach it (one found in two bands is offered once).
-    const BandSpan span = SpanOf(bounds);
-    for (int32_t band = span.first; band <= span.last; ++band)
-    {
-        const SweepEntry key{{bounds.minX - widest, 0.0f, 0.0f, 0.0f}, 0, band, false};
-        const auto from = std::lower_bound(sorted.begin(), sorted.end(), key, Before);
-        for (auto it = from; it != sorted.end() && it->band == band && it->bounds.minX <= bounds.maxX; ++it)
-        {
-            if (!moved[it->index])
-                consider(it->index);
-        }
-    }
-    // Moved partners are looked up by the bands they reach now (one listed twice, or in
-    // two bands, is offered once).
-    if (span.first <= span.last)
-    {
-        for (std::size_t bucket = movedByBand.Bucket(span.first); bucket <= movedByBand.Bucket(span.last); ++bucket)
-        {
-            for (uint32_t partner : movedByBand.bands[bucket])
-                consider(partner);
-        }
-    }
-}
-
-void CandidateQueue::MovedByBand::Reset(const std::vector<SweepEntry>& sorted)
-{
-    for (std::size_t bucket : used)
-        bands[bucket].clear();
-    used.clear();
-    lowest = sorted.empty() ? 0 : sorted.front().band;
-    const int64_t count = sorted.empty() ? 1 : int64_t{sorted.back().band} - lowest + 1;
-    if (bands.size() < static_cast<std::size_t>(count))
-        bands.resize(static_cast<std::size_t>(count));
-    bandCount = static_cast<std::size_t>(count);
-}
-
-std::size_t CandidateQueue::MovedByBand::Bucket(int32_t band) const
-{
-    if (band <= lowest)
-        return 0;
-    return std::min(static_cast<std::size_t>(int64_t{band} - lowest), bandCount - 1);
-}
-
-void CandidateQueue::MovedByBand::Add(uint32_t index, BandSpan span)
-{
-    if (span.first > span.last)
-        return;
-    for (std::size_t bucket = Bucket(span.first); bucket <= Bucket(span.last); ++bucket)
-    {
-        if (bands[bucket].empty())
-            used.push_back(bucket);
-        bands[bucket].push_back(index);
-    }
+    });
 }
 
 void CandidateQueue::Offer(IndexPair pair)

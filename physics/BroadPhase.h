@@ -4,8 +4,16 @@
 // may owe an Ended event). Every other pair is neither touching nor owed anything, so the
 // pass skips it without a test. Pairs come out as (index in first, index in second) in the
 // order a plain double loop would meet them, so events and pushes keep their order.
+//
+// Most colliders of a level stand still, so the work is kept from pass to pass: each list
+// has a memory (SweepOrder) holding its colliders' bounds in a grid of horizontal bands,
+// and each pair of lists remembers the overlapping pairs it found. A pass reads every
+// collider's bounds once, moves in the grid only the colliders whose bounds changed, and
+// looks for new partners of those alone; pairs of two colliders that stood still are taken
+// over as they were.
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,8 +29,8 @@ struct Bounds
 // shapes, which the tests count inclusively, always overlap).
 Bounds ColliderBounds(const ColliderComponent* collider);
 
-// Within a collision pass a collider's bounds are computed once and reused, since the
-// sweep of every group pair needs them again. Only the pass itself moves colliders (its
+// Within a collision pass a collider's bounds are computed once and reused, since every
+// group pair it takes part in needs them again. Only the pass itself moves colliders (its
 // pushes and the event handlers it runs), and it reports those, so nothing stale is used.
 // Outside a pass the bounds are always computed afresh.
 struct SweepOrder;
@@ -49,42 +57,50 @@ namespace PassBounds
 
 using IndexPair = std::pair<uint32_t, uint32_t>;
 
-// The level is cut into horizontal bands of one height, and the sweep runs along x within
-// each band, so that a box meets only the boxes near it in both directions however tall
-// the level is. A box reaching into several bands has an entry in each.
-//
-// A collider's bounds with its index in its list and one band it reaches into, as the
-// sweep sorts them: by band, then by left edge.
-struct SweepEntry
-{
-    Bounds bounds;
-    uint32_t index;
-    int32_t band;
-    bool firstBand;   // the lowest band the box reaches into
-};
-
-// The first and last band a box reaches into.
-struct BandSpan
-{
-    int32_t first = 1, last = 0;
-    bool operator==(const BandSpan&) const = default;
-};
-
-// A new level: the band height is chosen again from the first colliders swept.
+// A new level: every memory builds its grid afresh at its next use.
 void ResetSweepBands();
 
-// What the sweep remembers of one list between calls: the list as it was and the order of
-// its entries, so that sorting the same list again starts almost in order (most colliders
-// of a level stand still).
+// What is kept of one collider list between calls: the list as it was, its bounds by
+// index, and a grid of them. The level is cut into horizontal bands; each band holds the
+// boxes reaching into it sorted by left edge, so a box finds the boxes near it with one
+// search per band it reaches. Boxes far wider or taller than the list's usual one would
+// make every search long, so they are kept apart and checked against every search.
 struct SweepOrder
 {
+    SweepOrder();
+
+    // One box in a band.
+    struct Entry
+    {
+        Bounds bounds;
+        uint32_t index;
+    };
+    // The overlapping pairs found against one partner list (this very list for a list
+    // against itself), as of the bounds both had at epoch.
+    struct PairMemory
+    {
+        uint64_t partnerId = 0;
+        uint64_t ownVersion = 0, partnerVersion = 0;
+        uint64_t epoch = 0;
+        std::vector<IndexPair> pairs;   // in loop order
+    };
+
+    uint64_t id;                  // tells memories apart for the pair memories
+    uint64_t version = 0;         // goes up whenever the grid is built afresh
+    uint64_t generation = 0;      // the ResetSweepBands count the grid was built under
     std::vector<ColliderComponent*> list;   // compared by address only, never followed
-    float bandHeight = 0.0f;                // the band height the entries were sorted with
-    std::vector<SweepEntry> entries;        // as sorted last
-    std::vector<BandSpan> spans;            // by index, as of the entries
-    // Within one pass: the bounds by index as of the pass stamp boundsStamp, and the
-    // indices whose colliders have moved since (see PassBounds::NoteMoved).
-    std::vector<Bounds> bounds;
+    std::vector<Bounds> bounds;             // by index, as placed in the grid
+    std::vector<uint64_t> changedAt;        // by index: the epoch its bounds or collider last changed
+    std::vector<uint8_t> placed;            // by index: 0 nowhere, 1 in bands, 2 among the large
+    std::unordered_map<const ColliderComponent*, uint32_t> indexOf;
+    float originY = 0.0f, inverseBandHeight = 1.0f;
+    float reach = 0.0f;           // the widest box the bands hold
+    float tallest = 0.0f;         // the tallest box the bands hold
+    std::vector<std::vector<Entry>> bands;
+    std::vector<uint32_t> large;
+    std::vector<PairMemory> pairMemories;
+    // Within one pass: the pass stamp the bounds were read under, and the indices whose
+    // colliders have moved since (see PassBounds::NoteMoved).
     uint64_t boundsStamp = 0;
     std::vector<uint32_t> movedSince;
 };
@@ -92,12 +108,14 @@ struct SweepOrder
 // The candidate pairs of first against second; with sameList (first and second the same
 // list) only pairs of an earlier index with a later one. previousPairs are the pairs of the
 // previous pass by the colliders' pass slots (ColliderComponent::mPassSlot), slotCount the
-// number of slots. Null entries take part in nothing. The orders, when given, are the
-// memories of the two lists (one for both with sameList); they only speed the sort up.
+// number of slots, slotColliders (when given) the collider of each slot. Null entries take
+// part in nothing. The orders, when given, are the memories of the two lists (one for both
+// with sameList); they only spare work.
 void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
                     bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
                     std::vector<IndexPair>& out, SweepOrder* firstOrder = nullptr,
-                    SweepOrder* secondOrder = nullptr);
+                    SweepOrder* secondOrder = nullptr,
+                    const std::vector<ColliderComponent*>* slotColliders = nullptr);
 
 // The candidates of one pass over two lists, handed out in loop order while the pass runs.
 // The pass moves colliders as it goes (pushes, event handlers), so a pair ruled out when
@@ -111,7 +129,8 @@ public:
     // entries may be set to null meanwhile (they then take part in nothing more).
     void Build(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
                bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
-               SweepOrder* firstOrder = nullptr, SweepOrder* secondOrder = nullptr);
+               SweepOrder* firstOrder = nullptr, SweepOrder* secondOrder = nullptr,
+               const std::vector<ColliderComponent*>* slotColliders = nullptr);
     // The next pair in loop order; false when none is left.
     bool Next(IndexPair& pair);
     // The collider at this index of the first list (or of the second) may have moved or
@@ -127,26 +146,10 @@ private:
     const std::vector<ColliderComponent*>* mFirst = nullptr;
     const std::vector<ColliderComponent*>* mSecond = nullptr;
     bool mSameList = false;
-    // The lists' entries as sorted at Build: the memories' own, or the queue's.
-    const std::vector<SweepEntry>* mSortedFirst = nullptr;
-    const std::vector<SweepEntry>* mSortedSecond = nullptr;
-    std::vector<SweepEntry> mOwnSortedFirst, mOwnSortedSecond;
-    std::vector<Bounds> mBoundsFirst, mBoundsSecond;       // current, by index
-    std::vector<uint8_t> mMovedFirst, mMovedSecond;        // bounds changed since Build
-    // The colliders whose bounds changed since Build, by the bands they reached into then
-    // (bands beyond those of the sorted entries count in the outermost ones).
-    struct MovedByBand
-    {
-        int32_t lowest = 0;
-        std::size_t bandCount = 1;
-        std::vector<std::vector<uint32_t>> bands;
-        std::vector<std::size_t> used;
-        void Reset(const std::vector<SweepEntry>& sorted);
-        std::size_t Bucket(int32_t band) const;
-        void Add(uint32_t index, BandSpan span);
-    };
-    MovedByBand mMovedByBandFirst, mMovedByBandSecond;
-    float mWidestFirst = 0.0f, mWidestSecond = 0.0f;       // widest bounds at Build
+    // The memories of the two lists: the caller's, or the queue's own.
+    SweepOrder* mFirstOrder = nullptr;
+    SweepOrder* mSecondOrder = nullptr;
+    SweepOrder mOwnFirst, mOwnSecond;
     std::vector<IndexPair> mPairs;
     std::size_t mNext = 0;
     std::vector<IndexPair> mAdded;   // pairs that joined, the next one last

@@ -92,6 +92,16 @@ class ColliderComponent : public Component, public EventSystem::Listener
     // mBoundsStamp matches the pass's stamp (see PassBounds in BroadPhase.h).
     uint64_t mBoundsStamp = 0;
     float mPassBounds[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    // Scratch of the broad phase: the memory (SweepOrder id) that last placed this collider
+    // and its index in that memory's list.
+    // mSweepShared: some other memory placed it before (it moved lists, or two lists hold it).
+    uint64_t mSweepOrderId = 0;
+    uint32_t mSweepIndex = 0;
+    bool mSweepShared = false;
+    // Scratch of the collision pass: whether the owner carries other colliders too, valid
+    // while mSeveralStamp matches the pass's stamp.
+    uint64_t mSeveralStamp = 0;
+    bool mCarriesSeveral = false;
     // Scratch of the bounds of a turned box: the angle they were last computed for (none at
     // first) and the sizes of its cosine and sine.
     mutable float mBoundsAngle = std::numeric_limits<float>::quiet_NaN();

@@ -71,7 +71,7 @@ namespace
     }
 
     // Whether the transform's object carries more than one collider (they all move with it).
-    bool CarriesSeveralColliders(const Transform2D* transform)
+    bool CountSeveralColliders(const Transform2D* transform)
     {
         int colliders = 0;
         if (transform->mOwnerObj != nullptr)
@@ -82,6 +82,24 @@ namespace
             });
         }
         return colliders > 1;
+    }
+
+    // The same, remembered by the pair's colliders for the rest of the pass (only event
+    // handlers add components, and the pass forgets everything once they have run).
+    bool CarriesSeveralColliders(const Transform2D* transform, ColliderComponent* a, ColliderComponent* b)
+    {
+        ColliderComponent* own = a != nullptr && a->mTransform == transform   ? a
+                                 : b != nullptr && b->mTransform == transform ? b
+                                                                              : nullptr;
+        const uint64_t stamp = PassBounds::Stamp();
+        if (own == nullptr || stamp == 0)
+            return CountSeveralColliders(transform);
+        if (own->mSeveralStamp != stamp)
+        {
+            own->mSeveralStamp = stamp;
+            own->mCarriesSeveral = CountSeveralColliders(transform);
+        }
+        return own->mCarriesSeveral;
     }
 
     void RefreshMovedIn(CandidateQueue& candidates, const std::vector<ColliderComponent*>& list, bool inFirst)
@@ -106,7 +124,11 @@ namespace
         }
         if (MovedTransforms.empty())
             return;
-        const bool others = std::any_of(MovedTransforms.begin(), MovedTransforms.end(), CarriesSeveralColliders);
+        ColliderComponent* a = first[pair.first];
+        ColliderComponent* b = second[pair.second];
+        const bool others = std::any_of(MovedTransforms.begin(), MovedTransforms.end(), [&](const Transform2D* moved) {
+                                return CarriesSeveralColliders(moved, a, b);
+                            });
         if (others)
         {
             PassBounds::ForgetAll();
@@ -235,7 +257,8 @@ namespace
         static CandidateQueue candidates;   // reused from pass to pass (main thread only)
         for (int iteration = 0; iteration < CollisionIterations; ++iteration)
         {
-            candidates.Build(first, second, sameList, PreviousSlotPairs, HadContact.size(), firstOrder, secondOrder);
+            candidates.Build(first, second, sameList, PreviousSlotPairs, HadContact.size(), firstOrder, secondOrder,
+                             &HadContact);
             IndexPair pair;
             while (candidates.Next(pair))
             {

@@ -11,6 +11,7 @@
 
 #include "core/EngineGlobals.h"
 
+#include <functional>
 #include <random>
 
 using BroadPhaseTest = PhysicsTest;
@@ -160,6 +161,63 @@ TEST_F(BroadPhaseTest, RememberedOrderHoldsWhenBoxesMoveAcrossBands)
     }
 }
 
+TEST_F(BroadPhaseTest, RememberedListsFollowEditsBetweenCalls)
+{
+    // The memories keep their grids and pairs from call to call; whatever happens to the
+    // lists in between (colliders joining, leaving, swapped, emptied, moved far away or
+    // grown large), the remembered candidates must equal those of a fresh call.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<ColliderComponent*> pool;
+    for (int i = 0; i < 60; ++i)
+    {
+        auto* box = AddCollider<BoxCollider>(MakeObject("box", unit(random) * 12.0f, unit(random) * 12.0f));
+        box->mSizeMultiplier = {0.5f + unit(random) * 1.5f, 0.5f + unit(random) * 1.5f};
+        pool.push_back(box);
+    }
+    std::vector<ColliderComponent*> a(pool.begin(), pool.begin() + 20), b(pool.begin() + 20, pool.begin() + 40);
+    using Edit = std::function<void()>;
+    const std::vector<std::pair<const char*, Edit>> edits = {
+        {"nothing", [] {}},
+        {"one joins at the end", [&] { a.push_back(pool[40]); }},
+        {"several join the other list", [&] { b.insert(b.end(), pool.begin() + 41, pool.begin() + 45); }},
+        {"one leaves from the middle", [&] { a.erase(a.begin() + 5); }},
+        {"one is swapped for another", [&] { b[3] = pool[50]; }},
+        {"one is blanked", [&] { a[2] = nullptr; }},
+        {"one is teleported far away", [&] { MoveTo(a[0]->mOwnerObj, 4000.0f, -9000.0f); }},
+        {"one comes back into the crowd", [&] { MoveTo(a[0]->mOwnerObj, 6.0f, 6.0f); }},
+        {"one grows over the whole level", [&] { static_cast<BoxCollider*>(b[1])->mSizeMultiplier = {40.0f, 40.0f}; }},
+        {"one changes list", [&] { b.push_back(a[4]); a.erase(a.begin() + 4); }},
+        {"every box moves a little", [&] {
+             for (ColliderComponent* box : pool)
+             {
+                 const glm::vec3 at = Position(box->mOwnerObj);
+                 MoveTo(box->mOwnerObj, at.x + unit(random) - 0.5f, at.y + unit(random) - 0.5f);
+             }
+         }},
+        {"a list empties", [&] { b.clear(); }},
+        {"the list fills again", [&] { b.assign(pool.begin() + 30, pool.end()); }},
+    };
+    SweepOrder memoryA, memoryB;
+    std::vector<IndexPair> remembered, fresh;
+    CandidatePairs(a, a, true, {}, 0, remembered, &memoryA);
+    CandidatePairs(a, b, false, {}, 0, remembered, &memoryA, &memoryB);
+    for (const auto& [name, edit] : edits)
+    {
+        SCOPED_TRACE(name);
+        edit();
+        CandidatePairs(a, a, true, {}, 0, remembered, &memoryA);
+        CandidatePairs(a, a, true, {}, 0, fresh);
+        EXPECT_EQ(remembered, fresh);
+        CandidatePairs(a, b, false, {}, 0, remembered, &memoryA, &memoryB);
+        CandidatePairs(a, b, false, {}, 0, fresh);
+        EXPECT_EQ(remembered, fresh);
+        CandidatePairs(b, b, true, {}, 0, remembered, &memoryB);
+        CandidatePairs(b, b, true, {}, 0, fresh);
+        EXPECT_EQ(remembered, fresh);
+    }
+}
+
 namespace
 {
     using namespace CollisionSystem;
@@ -216,9 +274,36 @@ namespace
 class PassEquivalenceTest : public PhysicsTest
 {
 protected:
+    // Between frames the scene changes as a level does: an object is teleported away and
+    // back, colliders change group, one is removed, and a new one joins the crowd.
+    void EditBetweenFrames(int frame, std::vector<GameObject*>& objects)
+    {
+        switch (frame)
+        {
+        case 5: MoveTo(objects[4], 300.0f, 300.0f); break;
+        case 9: MoveTo(objects[4], 2.5f, 2.5f); break;
+        case 12: objects[7]->GetComponent<BoxCollider>()->ChangeCollisionTable("player"); break;
+        case 15: objects[2]->GetComponent<OBBCollider>()->ChangeCollisionTable("!default"); break;
+        case 18: objects[10]->RemoveComponent<BoxCollider>(); break;
+        case 21:
+        {
+            GameObject* object = MakeObject("late", 2.0f, 2.0f);
+            Json::Value json;
+            json["mActive"] = true;
+            json["mCollisionGroup"] = "enemy";
+            auto* box = AddCollider<BoxCollider>(object, json);
+            box->mSizeMultiplier = {2.0f, 2.0f};
+            MakeDynamic(box);
+            objects.push_back(object);
+            break;
+        }
+        default: break;
+        }
+    }
+
     // A crowded scene of moving bodies of all three shapes in two groups, run for a number
     // of frames, through the real pass or the plain loops.
-    Outcome Run(bool plain, bool withScripts)
+    Outcome Run(bool plain, bool withScripts, bool edits = false)
     {
         std::mt19937 random(11);
         std::uniform_real_distribution<float> place(0.0f, 5.0f), size(0.3f, 1.5f), speed(-2.0f, 2.0f);
@@ -264,6 +349,8 @@ protected:
         std::set<CollisionPair> previous;
         for (int frame = 0; frame < 30; ++frame)
         {
+            if (edits)
+                EditBetweenFrames(frame, objects);
             for (GameObject* object : objects)
                 object->GetComponent<RigidBody>()->Update();
             if (plain)
@@ -300,4 +387,13 @@ TEST_F(PassEquivalenceTest, BroadPhaseChangesNoEventAndNoPush)
         EXPECT_EQ(swept.events, plain.events);
         EXPECT_EQ(swept.positions, plain.positions);
     }
+}
+
+TEST_F(PassEquivalenceTest, EditsBetweenFramesChangeNoEventAndNoPush)
+{
+    const Outcome plain = Run(true, true, true);
+    const Outcome swept = Run(false, true, true);
+    EXPECT_GT(plain.events.size(), 200u);
+    EXPECT_EQ(swept.events, plain.events);
+    EXPECT_EQ(swept.positions, plain.positions);
 }
