@@ -263,6 +263,81 @@ Buffer Sea()
     return song.Finish(0.75f, 0.25f, 0.15f);
 }
 
+// The stormy crossing to the forge: a hornpipe in E minor at a run, the fiddle-like strings
+// on the tune over a restless bass, with low toms rolling in like the swell.
+Buffer Storm()
+{
+    Song song(144, 4, 16);
+    const std::vector<std::string> chords = {"Em", "Em", "C", "D", "Em", "Am", "B", "B",
+                                             "C", "D", "G", "Em", "Am", "Em", "B", "Em"};
+    const std::string tune =
+        "E5:0.5 F#5:0.5 G5:1 B5:1 G5:0.5 E5:0.5 B4:1 E5:1 G5:0.5 F#5:0.5 E5:1 "
+        "E5:0.5 D5:0.5 C5:1 E5:1 G5:1 F#5:0.5 E5:0.5 D5:1 A5:1 F#5:1 "
+        "E5:0.5 F#5:0.5 G5:1 B5:1 E6:1 D6:0.5 C6:0.5 B5:1 A5:1 C6:1 "
+        "B5:1 A5:0.5 G5:0.5 F#5:1 D#5:1 B4:2 F#5:2 "
+        "G5:1 E5:1 C5:1 E5:1 A5:1 F#5:1 D5:1 F#5:1 G5:1 B5:1 D6:1 B5:1 G5:1 E5:1 B4:1 E5:1 "
+        "C5:1 E5:1 A5:1 C6:1 B5:1 G5:1 E5:1 G5:1 F#5:1 D#5:1 B4:1 D#5:1 E5:3 -:1";
+    Play(song, Melody(tune), Strings, 0.5f, 0.9f);
+    for (int bar = 0; bar < song.Bars(); ++bar)
+    {
+        const std::vector<float> chord = Chord(chords[bar], 3);
+        const float start = float(bar * 4);
+        for (int eighth = 0; eighth < 8; ++eighth)
+        {
+            const float pitch = chord[eighth % 4 == 2 ? 2 : 0] - 12;
+            song.Add(PluckedBass(song.Seconds(0.45f), pitch, 900 + bar * 8 + eighth), start + eighth * 0.5f, 0.45f);
+        }
+        for (float pitch : chord)
+            song.Add(Accordion(song.Seconds(1.8f), pitch + 12), start, 0.07f);
+        for (float pitch : chord)
+            song.Add(Accordion(song.Seconds(1.8f), pitch + 12), start + 2, 0.06f);
+        for (float beat : {0.0f, 1.5f, 2.0f})
+            song.Add(Kick(), start + beat, 0.7f);
+        song.Add(Snare(1000 + bar), start + 3, 0.4f);
+        for (int eighth = 0; eighth < 8; ++eighth)
+            song.Add(Hat(0.02f, 1020 + bar * 8 + eighth), start + eighth * 0.5f, eighth % 2 == 0 ? 0.12f : 0.07f);
+        if (bar % 4 == 3)
+            for (int k = 0; k < 6; ++k)
+                song.Add(Tom(95 - k * 8.0f), start + 2.5f + k * 0.25f, 0.5f);
+    }
+    return song.Finish(0.75f, 0.3f, 0.18f);
+}
+
+// The city at evening: a stately march in G on the flute with harp broken chords, a walking
+// bass and a soft snare, for the arrival under the great arch and the walk along the quay.
+Buffer City()
+{
+    Song song(100, 4, 16);
+    const std::vector<std::string> chords = {"G", "Em", "C", "D", "G", "Bm", "C", "D",
+                                             "Em", "C", "G", "D", "C", "D", "G", "G"};
+    const std::string tune =
+        "D5:1.5 G5:0.5 G5:1 A5:1 B5:2 G5:2 E5:1.5 G5:0.5 C6:1 B5:1 A5:3 -:1 "
+        "B5:1.5 A5:0.5 G5:1 D5:1 F#5:1 G5:1 A5:2 G5:1 E5:1 C5:1 E5:1 D5:3 -:1 "
+        "E5:1.5 F#5:0.5 G5:1 B5:1 E6:2 B5:2 C6:1.5 B5:0.5 A5:1 G5:1 D5:2 -:2 "
+        "E5:1 G5:1 C6:1 E6:1 D6:1 C6:1 B5:1 A5:1 G5:2 B5:1 A5:1 G5:4";
+    Play(song, Melody(tune), Flute, 0.55f);
+    for (int bar = 0; bar < song.Bars(); ++bar)
+    {
+        const std::vector<float> chord = Chord(chords[bar], 3);
+        const float start = float(bar * 4);
+        const float walk[4] = {chord[0], chord[1], chord[2], chord[1]};
+        for (int beat = 0; beat < 4; ++beat)
+            song.Add(PluckedBass(song.Seconds(0.9f), walk[beat] - 12, 1100 + bar * 4 + beat), start + beat, 0.6f);
+        for (int eighth = 0; eighth < 8; ++eighth)
+        {
+            const float pitch = chord[eighth % 3] + 12 + (eighth >= 6 ? 12.0f : 0.0f);
+            song.Add(Harp(song.Seconds(1.2f), pitch, 1200 + bar * 8 + eighth), start + eighth * 0.5f, 0.16f);
+        }
+        for (float pitch : chord)
+            song.Add(Strings(song.Seconds(3.9f), pitch), start, 0.09f);
+        song.Add(Kick(), start, 0.45f);
+        song.Add(Kick(), start + 2, 0.35f);
+        for (float beat : {1.0f, 3.0f, 3.5f})
+            song.Add(Snare(1300 + bar * 3 + int(beat * 2)), start + beat, beat == 3.5f ? 0.12f : 0.2f);
+    }
+    return song.Finish(1.0f, 0.3f, 0.2f);
+}
+
 // The boss: D minor at a gallop, a distorted sixteenth-note bass, brass and tom fills.
 Buffer Boss()
 {
@@ -323,6 +398,7 @@ Buffer Credits()
 
 std::vector<NamedSound> MusicLoops()
 {
-    return {{"music_hub", Hub()}, {"music_sea", Sea()}, {"music_boss", Boss()}, {"music_credits", Credits()}};
+    return {{"music_hub", Hub()},   {"music_sea", Sea()},   {"music_storm", Storm()},
+            {"music_city", City()}, {"music_boss", Boss()}, {"music_credits", Credits()}};
 }
 } // namespace sound

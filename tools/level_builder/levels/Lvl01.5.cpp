@@ -5,12 +5,14 @@
 #include "LevelDraft.h"
 #include "rigs/Rigs.h"
 
+#include <iterator>
 #include <string>
 
 namespace
 {
-    // The castle's left edge just ahead of the standing ship's bow.
-    constexpr float CastleX = 22.0f;
+    // The castle's left edge just ahead of the standing ship's front, its landing stage
+    // from the bow wall on.
+    constexpr float CastleX = 21.0f;
     constexpr float ForgeX = 960.0f;
 }
 
@@ -18,16 +20,16 @@ DORVEL_LEVEL(2, "Lvl01.5")
 {
     SeaLevelOptions rough;
     rough.sky = SkyKind::Storm;
+    rough.music = "music_storm";
     AddSeaLevel(level, rough);
     AddCastleEvent(level, CastleX);
 
     GameObject* stretch = level.Object(nullptr, "Stretch");
     const float rocks[] = {80.0f, 150.0f, 240.0f, 330.0f, 420.0f, 500.0f, 590.0f, 680.0f, 760.0f, 850.0f, 910.0f};
-    int i = 0;
-    for (float x : rocks)
-        AddRock(level, stretch, "Rock" + std::to_string(++i), x, i + 1);
+    for (size_t k = 0; k < std::size(rocks); ++k)
+        AddRock(level, stretch, "Rock" + std::to_string(k + 1), rocks[k], static_cast<int>(k + 1));
     const float mines[] = {120.0f, 280.0f, 460.0f, 640.0f, 800.0f};
-    i = 0;
+    int i = 0;
     for (float x : mines)
         AddMine(level, stretch, "Mine" + std::to_string(++i), {x, SeaSurfaceY() + 0.3f});
     AddKamikaze(level, stretch, "Kamikaze1", {370.0f, 6.0f});

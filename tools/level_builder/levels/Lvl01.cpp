@@ -10,6 +10,7 @@
 #include "game/ship/DespawnLogic.h"
 #include "graphics/SpriteComponent.h"
 
+#include <iterator>
 #include <string>
 
 namespace
@@ -61,11 +62,10 @@ namespace
     {
         GameObject* hazards = level.Object(nullptr, "Hazards");
         const float rocks[] = {60.0f, 130.0f, 210.0f, 300.0f, 380.0f, 470.0f, 540.0f, 640.0f, 720.0f, 800.0f, 880.0f, 950.0f};
-        int i = 0;
-        for (float x : rocks)
-            AddRock(level, hazards, "Rock" + std::to_string(++i), x, i);
+        for (size_t k = 0; k < std::size(rocks); ++k)
+            AddRock(level, hazards, "Rock" + std::to_string(k + 1), rocks[k], static_cast<int>(k + 1));
         const float mines[] = {90.0f, 260.0f, 430.0f, 610.0f, 760.0f, 910.0f};
-        i = 0;
+        int i = 0;
         for (float x : mines)
             AddMine(level, hazards, "Mine" + std::to_string(++i), {x, SeaSurface + 0.3f});
         AddPowerUp(level, hazards, "PowerUp1", {230.0f, 3.0f});

@@ -12,19 +12,22 @@
 #include "rigs/Rigs.h"
 
 #include "core/Manager.h"
+#include "game/levels/AtSpineBone.h"
 #include "game/levels/EscapingGrunt.h"
 #include "game/levels/Lvl2CollisionEvent.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/SpriteComponent.h"
 #include "graphics/TextComponent.h"
 
+#include <iterator>
 #include <string>
 
 namespace
 {
     constexpr float ShipY = 2.0f;
-    // The forge's left edge just ahead of the standing ship's bow.
-    constexpr float ForgeX = 23.0f;
+    // The forge's left edge just ahead of the standing ship's front, its landing stage
+    // from the bow wall on.
+    constexpr float ForgeX = 22.3f;
     constexpr float ArchX = 420.0f;
     // Where the quay's frame starts: the ship's 18.5 s ease from 5 units a second to rest
     // covers 46.25 units after the bow meets "ShipInCity".
@@ -107,6 +110,25 @@ namespace
         }
     }
 
+    // At evening a lantern hangs from the masthead and swings with the flag's bone.
+    void AddMastheadLantern(LevelDraft& level, GameObject* ship)
+    {
+        GameObject* sails = Manager::FindObject("RearSailsShip", ship);
+        if (!sails)
+            return;
+        // Sizes are in the skeleton's units: the sails' object scales them to the ship.
+        GameObject* lantern = level.Object(sails, "MastheadLantern", {0.0f, 0.0f}, {0.14f, 0.2f});
+        AtSpineBone& pin = level.Add<AtSpineBone>(lantern);
+        pin.mSpineObjName = "RearSailsShip";
+        pin.mBoneName = "flag";
+        pin.mPosCorrX = pin.mPosCorrY = 1.0f;
+        level.Sprite(lantern, "Assets/Sprites/WhiteRect.png", "Ship", 7.65f, Color(0.25f, 0.2f, 0.16f));
+        GameObject* light = level.Object(lantern, "LanternLight", {0.0f, -0.1f}, {0.7f, 0.45f});
+        level.Sprite(light, "Assets/Sprites/WhiteCircle.png", "Ship", 7.64f, Color(1.0f, 0.82f, 0.42f));
+        GameObject* glow = level.Object(lantern, "LanternGlow", {0.0f, -0.1f}, {3.0f, 2.1f});
+        level.Sprite(glow, "Assets/Sprites/WhiteCircle.png", "Ship", 7.66f, Color(1.0f, 0.78f, 0.38f, 0.22f));
+    }
+
     // A grunt that runs from the city across the deck and away when the escape begins.
     void AddEscapingGrunt(LevelDraft& level)
     {
@@ -125,9 +147,11 @@ DORVEL_LEVEL(0, "Lvl02")
 {
     SeaLevelOptions evening;
     evening.sky = SkyKind::Dusk;
+    evening.music = "music_city";
     SeaLevel sea = AddSeaLevel(level, evening);
     AddLvl2Camera(level, sea.camera);
     AddForgeEvent(level, ForgeX);
+    AddMastheadLantern(level, sea.ship);
     // The ship's prow and Dezira carry the city's triggers.
     level.Add<Lvl2CollisionEvent>(Manager::FindObject("Collider5", sea.ship)).mPlayer = false;
     level.Add<Lvl2CollisionEvent>(Manager::FindObject("Player", level.Root())).mPlayer = true;
@@ -139,9 +163,8 @@ DORVEL_LEVEL(0, "Lvl02")
                   {ArchX, SeaSurfaceY() + 7.14f}, 0.75f, "Landmarks", 2.0f);
     GameObject* rocks = level.Object(nullptr, "Stretch");
     const float stones[] = {70.0f, 150.0f, 230.0f, 320.0f, 520.0f, 600.0f};
-    int i = 0;
-    for (float x : stones)
-        AddRock(level, rocks, "Rock" + std::to_string(++i), x, i);
+    for (size_t k = 0; k < std::size(stones); ++k)
+        AddRock(level, rocks, "Rock" + std::to_string(k + 1), stones[k], static_cast<int>(k + 1));
     AddMine(level, rocks, "Mine1", {190.0f, SeaSurfaceY() + 0.3f});
     AddMine(level, rocks, "Mine2", {560.0f, SeaSurfaceY() + 0.3f});
     AddGrunt(level, rocks, "Grunt1", {270.0f, 6.0f});

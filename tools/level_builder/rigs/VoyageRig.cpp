@@ -41,10 +41,23 @@ namespace
     constexpr float BrakingDistance = 16.0f;
 
     // The buildings' ground is deep, so that Dezira jumping down from the deck lands on it.
-    // It reaches back under the stopped ship's bow, so that Dezira stepping off it lands.
+    // It reaches back from the building's left edge to the stopped ship's bow wall as a
+    // landing stage, so that Dezira stepping off the bow lands on planks, not in the sea:
+    // the ship stops with its front at about the castle's left edge and about a unit short
+    // of the forge's (its braking aims there). Any further back and the stage would reach
+    // into the ship's hold.
     constexpr float GroundDepth = 2.0f;
     constexpr float GroundWidth = 14.0f;
-    constexpr float GroundReach = 1.7f;
+    constexpr float CastleGroundReach = 2.2f;
+    constexpr float ForgeGroundReach = 3.1f;
+    // The stage runs under the building's rock by this much; its planks and posts.
+    constexpr float StageUnderRock = 1.6f;
+    constexpr float PlankDepth = 0.3f;
+    constexpr float PostWidth = 0.25f;
+    constexpr float PostDepth = 2.4f;
+    constexpr float PostSpacing = 1.6f;
+    const Color PlankColour(0.62f, 0.45f, 0.28f);
+    const Color PostColour(0.36f, 0.24f, 0.15f);
 
     // The talks: the camera glide, its width and height while talking.
     constexpr float TalkGlide = 1.0f;
@@ -94,6 +107,28 @@ namespace
         level.Sprite(keyboard, "Assets/Sprites/Dialogue/Prompt_E.png", layer, 0.4f).mVisible = false;
         GameObject* pad = level.Placed(bubble, "A", feet + PromptOffset, {0.6f, 0.6f});
         level.Sprite(pad, "Assets/Sprites/Dialogue/Prompt_A.png", layer, 0.4f).mVisible = false;
+    }
+
+    // The building's ground under its rock and the landing stage in front of it: one
+    // platform from the bow wall on, drawn as planks on posts where no rock covers it.
+    void AddShore(LevelDraft& level, GameObject* building, const std::string& name, float left, float reach, float top)
+    {
+        const float start = left - reach;
+        GameObject* ground = level.Placed(building, name, {start + 0.5f * GroundWidth, top - 0.5f * GroundDepth},
+                                          {GroundWidth, GroundDepth});
+        level.Tag(ground, "Platform");
+        level.Box(ground, "platform");
+        const float end = left + StageUnderRock;
+        GameObject* stage = level.Placed(building, "LandingStage", {0.5f * (start + end), top - 0.5f * PlankDepth},
+                                         {end - start, PlankDepth});
+        level.Sprite(stage, "Assets/Sprites/WhiteRect.png", "Landmarks", 2.6f, PlankColour);
+        int post = 0;
+        for (float x = start + 0.5f * PostWidth; x < end; x += PostSpacing)
+        {
+            GameObject* pile = level.Placed(building, "StagePost" + std::to_string(++post),
+                                            {x, top - PlankDepth - 0.5f * PostDepth}, {PostWidth, PostDepth});
+            level.Sprite(pile, "Assets/Sprites/WhiteRect.png", "Landmarks", 2.7f, PostColour);
+        }
     }
 
     void AddMovingMarker(LevelDraft& level, GameObject* event, float x)
@@ -149,10 +184,7 @@ GameObject* AddCastleEvent(LevelDraft& level, float castleX)
     GameObject* king = AddTalker(level, castle, "King", {left + 2.2f, ground + 0.7f}, "KingTalk1", "Characters", 1.0f,
                                 TalkViewHeight - EventY);
     level.Add<King>(king);
-    GameObject* wall = level.Placed(castle, "CastleCollider", {left - GroundReach + 0.5f * GroundWidth, ground + 0.6f - 0.5f * GroundDepth},
-                                    {GroundWidth, GroundDepth});
-    level.Tag(wall, "Platform");
-    level.Box(wall, "platform");
+    AddShore(level, castle, "CastleCollider", left, CastleGroundReach, ground + 0.6f);
     AddMovingMarker(level, event, left - BrakingDistance);
     return event;
 }
@@ -176,11 +208,7 @@ GameObject* AddForgeEvent(LevelDraft& level, float x)
     level.Picture(forge, "Forge_front", "Assets/Sprites/Scenery/Forge_front.png", {640, 512}, {x, ground + 4.08f}, 1.36f,
                   "Landmarks", 2.0f);
     const float forgeLeft = x - 0.5f * width;
-    GameObject* floor = level.Placed(forge, "ForgeCollider",
-                                     {forgeLeft - GroundReach - 1.0f + 0.5f * GroundWidth, ground + 0.81f - 0.5f * GroundDepth},
-                                     {GroundWidth, GroundDepth});
-    level.Tag(floor, "Platform");
-    level.Box(floor, "platform");
+    AddShore(level, forge, "ForgeCollider", forgeLeft, ForgeGroundReach, ground + 0.81f);
     AddMovingMarker(level, event, x - 0.5f * width - BrakingDistance);
     return event;
 }
