@@ -183,6 +183,8 @@ void Lvl2TransitionCamera::OnAwake()
         mShip = ship->GetComponent<Transform2D>();
     if (GameObject* player = Named("Player", "OnAwake"))
         mPlayer = player->GetComponent<Transform2D>();
+    // The city's talks wait for the dialogue box to close.
+    mBox = ComponentOf<SpriteComponent>("DialogueBox", "OnAwake");
     if (!mCameraLogic)
         Log::Error("Lvl2TransitionCamera", "OnAwake", "\"" + mOwnerObj->mName + "\" has no CameraLogic: the shots have no camera to move");
     mActive = false;

@@ -11,6 +11,8 @@
 #include "game/levels/WorldMovement.h"
 #include "game/ship/StationInterface.h"
 #include "level/LevelHarness.h"
+#include "physics/CollisionSystem.h"
+#include "physics/Raycast.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,7 @@ namespace voyage
         ASSERT_TRUE(JsonFile::Save("Assets/Levels/Levels.json", list, "VoyageDriver", "Start"));
         harness.mFrameSeconds = 0.05;
         ASSERT_TRUE(harness.Start());
+        harness.RunFrames(5);
     }
 
     GameObject* Find(const char* name)
@@ -143,42 +146,75 @@ namespace voyage
         }
     }
 
-    bool WalkAshore(LevelHarness& harness, const char* character)
+    // Whether a floor lies under the point within the drop, or Dezira would fall there.
+    bool FloorUnder(glm::vec3 point, float drop)
     {
-        const float goal = WorldX(character) - 0.8f;
-        const float shore = WorldY(character);
-        const float bowWall = WorldX("BowWall");
-        // The upper deck ends short of the bow wall, over the hold: she jumps from its end.
-        const float deckEnd = WorldX("UpperDeck") + 0.5f * Find("UpperDeck")->GetComponent<Transform2D>()->mWorldTransform.mScale.x;
-        harness.KeyDown(SDLK_d);
+        const int floors = CollisionSystem::FindGroup("platform");
+        if (floors < 0)
+            return true;
+        ColliderComponent* hit = nullptr;
+        const float distance = RaycastColliders(point, glm::vec3(0.0f, -1.0f, 0.0f), hit, nullptr,
+                                                CollisionSystem::GroupColliders[floors]);
+        return distance >= 0.0f && distance < drop;
+    }
+
+    bool WalkTo(LevelHarness& harness, float x, const std::function<bool()>& fellOff, const std::function<bool()>& arrived)
+    {
+        const bool right = WorldX("Player") < x;
+        const SDL_Keycode key = right ? SDLK_d : SDLK_a;
+        const float ahead = right ? 1.2f : -1.2f;
+        harness.KeyDown(key);
         float lastX = WorldX("Player");
-        int stuck = 0, jumping = 0;
-        bool leapt = false, there = false, wet = false;
-        for (int frame = 0; frame < 400 && !there && !wet; ++frame)
+        int stuck = 0, jumping = 0, flights = 0, grounded = 0;
+        bool there = false, fell = false;
+        for (int frame = 0; frame < 600 && !there && !fell; ++frame)
         {
-            const bool atTheEnd = !leapt && WorldX("Player") > deckEnd - 0.8f;
-            if (jumping == 0 && (atTheEnd || stuck >= 6))
+            // Before a gap, or stopped by a wall, she jumps with the jetpack's thrust.
+            const glm::vec3 at = Find("Player")->GetComponent<Transform2D>()->mWorldTransform.mPosition;
+            const bool gap = grounded > 3 && !FloorUnder({at.x + ahead, at.y, 0.0f}, 3.0f);
+            if (jumping == 0 && (gap || stuck >= 6))
             {
                 harness.KeyDown(SDLK_w);
                 jumping = 20;
-                leapt = leapt || atTheEnd;
             }
             RunUntil(harness, 1, [] { return true; });
+            // Over the gap she keeps the thrust on until there is a floor below her again.
+            if (jumping == 1 && ++flights < 8 &&
+                !FloorUnder(Find("Player")->GetComponent<Transform2D>()->mWorldTransform.mPosition, 3.0f))
+                jumping += 5;
             if (jumping > 0 && --jumping == 0)
+            {
                 harness.KeyUp(SDLK_w);
-            const float x = WorldX("Player"), y = WorldY("Player");
-            stuck = x - lastX < 0.02f ? stuck + 1 : 0;
-            lastX = x;
-            wet = x > bowWall + 0.5f && y < shore - 1.0f;
-            there = x >= goal;
+                flights = 0;
+            }
+            const float now = WorldX("Player");
+            stuck = std::abs(now - lastX) < 0.02f ? stuck + 1 : 0;
+            grounded = jumping == 0 && FloorUnder(Find("Player")->GetComponent<Transform2D>()->mWorldTransform.mPosition, 1.2f)
+                           ? grounded + 1
+                           : 0;
+            lastX = now;
+            fell = fellOff();
+            there = (right ? now >= x : now <= x) || (arrived && arrived());
         }
-        harness.KeyUp(SDLK_d);
+        harness.KeyUp(key);
         harness.KeyUp(SDLK_w);
         RunUntil(harness, 40, [] { return false; });
-        wet = wet || WorldY("Player") < shore - 1.0f;
-        if (wet || !there)
+        if (there && !fell && !fellOff())
+            return true;
+        ADD_FAILURE() << "Dezira " << (fell || fellOff() ? "fell" : "stopped") << " at " << WorldX("Player") << ", "
+                      << WorldY("Player") << " on her way to " << x;
+        Shot(harness, "walk-to-" + std::to_string(static_cast<int>(x)));
+        return false;
+    }
+
+    bool WalkAshore(LevelHarness& harness, const char* character)
+    {
+        const float shore = WorldY(character);
+        const float bowWall = WorldX("BowWall");
+        const auto wet = [&] { return WorldX("Player") > bowWall + 0.5f && WorldY("Player") < shore - 1.0f; };
+        if (!WalkTo(harness, WorldX(character) - 0.8f, wet, nullptr))
         {
-            ADD_FAILURE() << "Dezira " << (wet ? "fell into the sea" : "did not get ashore") << " at " << WorldX("Player")
+            ADD_FAILURE() << "Dezira " << (wet() ? "fell into the sea" : "did not get ashore") << " at " << WorldX("Player")
                           << ", " << WorldY("Player") << "; the bow wall at " << bowWall << ", " << character << " at "
                           << WorldX(character) << ", " << shore;
             Shot(harness, std::string(character) + "-wet");

@@ -14,7 +14,8 @@ class StationInterface;
 namespace voyage
 {
     // The shipped level whose object file is named so, with the shipped settings and the
-    // longest frame the engine allows (minutes of sailing in a few thousand frames).
+    // longest frame the engine allows (minutes of sailing in a few thousand frames); its
+    // first frames have run.
     void StartShippedLevel(LevelHarness& harness, const std::string& objectFile);
 
     GameObject* Find(const char* name);
@@ -40,6 +41,11 @@ namespace voyage
     void SailUpTo(GameObject* mark, float ahead);
     // The crew that boarded on the way leaves the deck.
     void ClearEnemies(GameObject* object);
+    // Dezira walks to the x, jumping before a gap or where she is stopped, until she is
+    // there or arrived (when given) says so; false when she never gets there or fellOff
+    // says she fell.
+    bool WalkTo(LevelHarness& harness, float x, const std::function<bool()>& fellOff,
+                const std::function<bool()>& arrived = nullptr);
     // Dezira walks from the deck over the bow and ashore to the character, jumping where
     // she is stopped; false when she falls into the sea or never gets there.
     bool WalkAshore(LevelHarness& harness, const char* character);

@@ -23,7 +23,6 @@ TEST(Voyage, TheShipStopsAtTheCastleAndTheKingsTalkLeadsOn)
     LogCapture log;
     LevelHarness harness(LevelHarness::RepositoryData);
     StartShippedLevel(harness, "Lvl01.json");
-    harness.RunFrames(5);
     EXPECT_EQ(StateOf("CastleEvent"), BuildingEvent::Waiting);
 
     // A stretch of the sea at a quicker pace, then on to shortly before the braking marker

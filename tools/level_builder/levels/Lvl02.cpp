@@ -34,6 +34,12 @@ namespace
     constexpr float CityShift = 760.0f;
     constexpr float StopTravel = 46.25f;
     constexpr float BowX = 15.0f;
+    // The ship's bow wall, where its upper deck can be left, lies this far behind its front.
+    constexpr float BowWallBack = 2.5f;
+    // Where the quay's floors begin.
+    constexpr float QuayLeft = 16.0f;
+    // The far end of the city's last house.
+    constexpr float CityEnd = 100.0f;
     // The quay's top, level with the upper deck.
     constexpr float QuayTop = 3.8f;
 
@@ -74,7 +80,8 @@ namespace
     {
         const float sea = SeaSurfaceY();
         // The city rides at the ship's height: the camera director lines it up with the ship.
-        GameObject* city = level.Object(nullptr, "City", {0.0f, ShipY});
+        // It stands at its far end, so that it is removed once all of it has passed.
+        GameObject* city = level.Object(nullptr, "City", {City(CityEnd), ShipY});
         RideWithWorld(level, city);
         CityPicture(level, city, "CityBack", "CityBack.png", {1024, 512}, 48.0f, sea + 7.5f, 1.4f, "Landmarks", 4.0f);
         CityPicture(level, city, "Houses", "Houses.png", {1024, 384}, 48.0f, sea + 5.6f, 1.3f, "Landmarks", 3.0f);
@@ -85,10 +92,16 @@ namespace
         for (int i = 0; i < 5; ++i)
         {
             GameObject* floor = CityPicture(level, city, "Floor" + std::to_string(i + 1), "Floor.png", {512, 64},
-                                            16.0f + 6.8f + i * 13.6f, QuayTop - 0.85f, 1.7f, "Landmarks", 1.5f);
+                                            QuayLeft + 6.8f + i * 13.6f, QuayTop - 0.85f, 1.7f, "Landmarks", 1.5f);
             level.Tag(floor, "Platform");
             level.OrientedBox(floor, "platform");
         }
+        // A gangway from the stopped ship's bow wall to the quay, level with the upper deck.
+        GameObject* gangway = level.Placed(city, "Gangway", {City(0.5f * (BowX - BowWallBack + QuayLeft)), QuayTop - 0.15f},
+                                           {QuayLeft - BowX + BowWallBack + 0.2f, 0.3f});
+        level.Sprite(gangway, "Assets/Sprites/WhiteRect.png", "Landmarks", 1.4f, Color(0.62f, 0.45f, 0.28f));
+        level.Tag(gangway, "Platform");
+        level.OrientedBox(gangway, "platform");
         // Talkable once the explosion is over; the director adds the ship's height to the view's.
         GameObject* npc = AddTalker(level, city, "CityNPC", {City(46.0f), QuayTop + 0.1f}, "CityTalk1", "Characters", 1.0f,
                                     QuayTop + 2.0f - ShipY);

@@ -16,10 +16,13 @@ namespace
         float time;
     };
     // In shot order: ship, big arch, the whole city, the ship in the city, Dezira, the
-    // character, the grunt's escape, before leaving.
+    // character, the grunt's escape, before leaving. The city's shots look at where its
+    // parts stand once the ship lies at the quay (its front at x 15, the quay from 16, the
+    // citizen at 46, the escaping grunt's start at 56).
     const ShotValues Shots[Lvl2TransitionCamera::ShotCount] = {
-        {{4.0f, -2.0f}, 9.0f, 2.0f},  {{18.0f, 2.0f}, 12.0f, 2.5f}, {{24.0f, 3.0f}, 15.0f, 3.0f}, {{6.0f, -1.0f}, 10.0f, 2.5f},
-        {{0.0f, 0.0f}, 7.0f, 1.5f},   {{12.0f, -1.0f}, 6.0f, 2.0f}, {{20.0f, 1.0f}, 10.0f, 2.0f}, {{10.0f, -1.0f}, 7.0f, 1.5f},
+        {{4.0f, -2.0f}, 9.0f, 2.0f},   {{18.0f, 2.0f}, 12.0f, 2.5f}, {{40.0f, 5.0f}, 50.0f, 3.0f},
+        {{10.0f, 4.0f}, 26.0f, 2.5f},  {{0.0f, 0.0f}, 7.0f, 1.5f},   {{44.5f, 3.0f}, 12.0f, 2.0f},
+        {{30.0f, 3.0f}, 40.0f, 2.0f},  {{34.5f, 3.0f}, 12.0f, 1.5f},
     };
 }
 
