@@ -13,6 +13,7 @@
 #include "graphics/Shader.h"
 #include "graphics/SpineSource.h"
 #include "graphics/SpriteBatch.h"
+#include "graphics/TexturePages.h"
 #include "graphics/SpriteSheet.h"
 #include "graphics/Texture.h"
 #include "platform/Viewport.h"
@@ -137,6 +138,7 @@ void GraphicSys::ReleaseBuiltIns()
 
 void GraphicSys::UnloadAll()
 {
+    TexturePages::Instance().Clear();
     DeleteAll(mTextures);
     DeleteAll(mAnimations);
     DeleteAll(mSprites);

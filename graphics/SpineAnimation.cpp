@@ -23,6 +23,7 @@
 #include "graphics/spine/Skeleton.h"
 #include "graphics/spine/SkeletonSetup.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <imgui.h>
 
@@ -394,6 +395,40 @@ glm::mat4 SpineAnimation::ModelMatrix() const
     return model;
 }
 
+namespace
+{
+    bool SameVertex(const Vertex& a, const Vertex& b)
+    {
+        return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+    }
+
+    // The triangles (three corners each) as corners and indices. A region arrives as two
+    // triangles of six corners, two of them repeated (0 1 2, 0 2 3): sent once each, the
+    // renderer shades four corners instead of six. Repeated corners are the same bytes, so
+    // the triangles rasterise exactly as before.
+    void FoldQuads(const Vertex* triangles, size_t count, std::vector<Vertex>& corners, std::vector<GLuint>& indices)
+    {
+        corners.clear();
+        indices.clear();
+        size_t i = 0;
+        while (i + 3 <= count)
+        {
+            const Vertex* v = triangles + i;
+            const GLuint base = GLuint(corners.size());
+            if (i + 6 <= count && SameVertex(v[3], v[0]) && SameVertex(v[4], v[2]))
+            {
+                corners.insert(corners.end(), {v[0], v[1], v[2], v[5]});
+                indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+                i += 6;
+                continue;
+            }
+            corners.insert(corners.end(), v, v + 3);
+            indices.insert(indices.end(), {base, base + 1, base + 2});
+            i += 3;
+        }
+    }
+}
+
 bool SpineAnimation::AddToBatch(SpriteBatch& batch)
 {
     // What Draw would leave out draws nothing here either.
@@ -417,9 +452,14 @@ bool SpineAnimation::AddToBatch(SpriteBatch& batch)
     if (!SpriteBatch::CanTint(mColor, placed.data(), count))
         return false;
     const BlendState additive{GL_SRC_ALPHA, GL_ONE, GL_FUNC_ADD};
+    static std::vector<Vertex> corners;
+    static std::vector<GLuint> indices;
     for (const Batch& run : mBatches)
-        batch.AddTriangles(run.page->mTextureId, run.additive ? additive : BlendState{}, mColor, &placed[run.first],
-                           run.count);
+    {
+        FoldQuads(&placed[run.first], run.count, corners, indices);
+        batch.AddTriangles(run.page->mTextureId, run.additive ? additive : BlendState{}, mColor, corners.data(),
+                           corners.size(), indices.data(), indices.size());
+    }
     return true;
 }
 

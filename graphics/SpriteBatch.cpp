@@ -6,6 +6,7 @@
 #include "graphics/SpineAnimation.h"
 #include "graphics/SpriteComponent.h"
 #include "graphics/Texture.h"
+#include "graphics/TexturePages.h"
 #include "graphics/TextureResource.h"
 
 #include <algorithm>
@@ -80,6 +81,7 @@ void SpriteBatch::CreatePrograms()
 void SpriteBatch::ReleasePrograms()
 {
     Instance().ReleaseBuffers();
+    TexturePages::Instance().Clear();
     delete gPages.shader;
     delete gOnePage.shader;
     gPages = BatchProgram{};
@@ -124,8 +126,8 @@ bool SpriteBatch::AddSprite(const SpriteComponent& sprite)
         return false;
     // The unit quad's two triangles.
     static const GLuint triangles[IndicesPerSprite] = {0, 1, 2, 0, 2, 3};
-    AddTriangles(sprite.mTexture->mTexture->mTextureId, *sprite.mBlendState, sprite.mColor, corners, CornersPerSprite,
-                 triangles, IndicesPerSprite);
+    AddTriangles(PageOf(*sprite.mTexture->mTexture, corners), *sprite.mBlendState, sprite.mColor, corners,
+                 CornersPerSprite, triangles, IndicesPerSprite);
     if (mVertices.size() == CornersPerSprite)
         mFirstSprite = mAdding;
     return true;
@@ -178,6 +180,21 @@ bool SpriteBatch::TransformCorners(const SpriteComponent& sprite, Vertex* corner
         corners[i].mUV = {Row(uvMatrix, 0, uv.x, uv.y), Row(uvMatrix, 1, uv.x, uv.y)};
     }
     return true;
+}
+
+GLuint SpriteBatch::PageOf(const Texture& texture, Vertex* corners)
+{
+    const auto insideImage = [](const Vertex& v) {
+        return v.mUV.x >= 0.0f && v.mUV.x <= 1.0f && v.mUV.y >= 0.0f && v.mUV.y <= 1.0f;
+    };
+    if (!std::all_of(corners, corners + CornersPerSprite, insideImage))
+        return texture.mTextureId;
+    const TexturePages::Place* place = TexturePages::Instance().Find(texture);
+    if (place == nullptr)
+        return texture.mTextureId;
+    for (size_t i = 0; i < CornersPerSprite; ++i)
+        corners[i].mUV = place->mOrigin + corners[i].mUV * place->mScale;
+    return place->mPage;
 }
 
 bool SpriteBatch::IsSharedBlend(const BlendState& blend, bool& additive)

@@ -9,6 +9,7 @@
 // (texture times tint times vertex colour) only when one of the two is white, as it is for
 // every plain sprite and most skeletons; a drawable with both coloured draws on its own.
 //
+// Small images are drawn from shared pages (see TexturePages), so most runs need one texture.
 // A run holds up to PageUnits textures: each vertex names the texture unit its texture is
 // bound to, so sprites of different images, interleaved in depth as a level places them,
 // still share a draw. Sixteen units, the least any GL that runs the program offers: the
@@ -44,6 +45,7 @@ class IDrawable;
 class Shader;
 class SpineAnimation;
 class SpriteComponent;
+class Texture;
 
 class SpriteBatch
 {
@@ -127,6 +129,9 @@ private:
     // The sprite's four corners as its vertex shader would place and texture them; false
     // when a corner lies off the plane z = 0.
     static bool TransformCorners(const SpriteComponent& sprite, Vertex* corners);
+    // The texture the sprite's corners sample: its image's shared page, the corners' texture
+    // coordinates moved into it, or its own texture when the corners leave the image.
+    static GLuint PageOf(const Texture& texture, Vertex* corners);
     // The unit of the texture in this run, bound to a free one if need be; -1 when full.
     int UnitOf(GLuint texture);
     // Whether the blend state draws through the shared alpha-or-additive blend, and whether

@@ -6,6 +6,7 @@
 #include "graphics/ImageCheck.h"
 
 #include <SDL.h>
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -129,6 +130,8 @@ void Texture::Upload()
     if (mWidth == 0 || mHeight == 0)
         return;
     DeleteGLTexture();
+    static std::atomic<uint64_t> uploads{0};
+    mUploadSerial = ++uploads;
     glGenTextures(1, &mTextureId);
     glBindTexture(GL_TEXTURE_2D, mTextureId);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

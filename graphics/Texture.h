@@ -52,6 +52,9 @@ public:
     unsigned char* mPixels = nullptr;   // mWidth * mHeight * 4 bytes, owned
     GLuint mTextureId = 0;
     bool mMipMap = false;
+    // Counts uploads over the whole program: whoever keeps a copy of the GL texture can tell
+    // a texture uploaded again (or a new one at the same address) from the one it copied.
+    uint64_t mUploadSerial = 0;
 
 private:
     // Frees the old pixels and decodes the image; false when nothing was decoded.

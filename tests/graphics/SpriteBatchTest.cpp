@@ -12,9 +12,11 @@
 #include "graphics/SpineSource.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/SpriteComponent.h"
+#include "graphics/TexturePages.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace
@@ -149,6 +151,39 @@ TEST_F(SpriteBatchTest, AMixedSceneLooksTheSameBatchedAndUnbatched)
     ASSERT_EQ(batched.size(), single.size());
     EXPECT_GT(LitPixels(single), Width * Height / 3);
     EXPECT_EQ(DifferingPixels(batched, single), 0);
+    EXPECT_EQ(mLog.Count("ERROR"), 0);
+}
+
+TEST_F(SpriteBatchTest, SpritesOfManySmallImagesDrawFromOnePageInOneRun)
+{
+    // More images than a run has texture units, interleaved, overlapping and see-through,
+    // plus cells of a sheet and a sprite whose texture coordinates leave its image.
+    std::vector<std::string> images;
+    for (int i = 0; i < SpriteBatch::PageUnits + 4; ++i)
+    {
+        const uint8_t shade = uint8_t(40 + i * 10);
+        images.push_back(AddImage("Small" + std::to_string(i) + ".png",
+                                  {{{shade, 0, 255, 255}, {255, shade, 0, 200}}, {{0, 255, shade, 128}, White}}));
+    }
+    for (int i = 0; i < 3 * int(images.size()); ++i)
+        AddSprite({-1.75f + 0.06f * float(i), 0.02f * float(i % 7) - 0.1f}, {0.6f, 0.8f}, images[size_t(i * 7) % images.size()],
+                  0.1f * float(i));
+    AddSprite({0.2f, 0.3f}, {0.5f, 0.5f}, "Cell0");
+    AddSprite({0.4f, 0.1f}, {0.5f, 0.5f}, "Cell2")->mFlip = true;
+    const int runsBefore = SpriteBatch::RunsDrawn;
+    const std::vector<uint8_t> batched = RenderedPicture(true);
+    EXPECT_EQ(SpriteBatch::RunsDrawn - runsBefore, 1);
+    EXPECT_EQ(TexturePages::Instance().PageCount(), 1);
+    const std::vector<uint8_t> single = RenderedPicture(false);
+    EXPECT_GT(LitPixels(single), Width * Height / 3);
+    EXPECT_EQ(DifferingPixels(batched, single), 0);
+
+    // Texture coordinates beyond the image need the image's own texture to clamp them.
+    SpriteComponent* stretched = AddSprite({1.0f, 0.0f}, {1.0f, 1.0f}, images[3]);
+    stretched->mUVMatrix = glm::mat4(glm::vec4(3.0f, 0, 0, 0), glm::vec4(0, 2.0f, 0, 0), glm::vec4(0, 0, 1, 0),
+                                     glm::vec4(-1.0f, -0.5f, 0, 1));
+    const std::vector<uint8_t> withStretched = RenderedPicture(true);
+    EXPECT_EQ(DifferingPixels(withStretched, RenderedPicture(false)), 0);
     EXPECT_EQ(mLog.Count("ERROR"), 0);
 }
 
