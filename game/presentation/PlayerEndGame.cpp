@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
+#include "core/Log.h"
 #include "core/Manager.h"
 #include "core/Random.h"
 #include "core/Transform2D.h"
@@ -10,6 +11,7 @@
 #include "game/GameEvents.h"
 #include "game/levels/ChickenAI.h"
 #include "game/presentation/FadeLayer.h"
+#include "game/ship/ShipCoverVisibility.h"
 #include "graphics/Color.h"
 #include "graphics/RenderLayer.h"
 #include "graphics/SpriteComponent.h"
@@ -65,11 +67,31 @@ bool PlayerEndGame::LeftThrough(const EventSystem::CollisionEvent* event) const
     return true;
 }
 
+void PlayerEndGame::HoldCover(const EventSystem::CollisionEvent* event, bool shown)
+{
+    GameObject* other = event->mOther ? event->mOther->mOwnerObj : nullptr;
+    if (!other || other->mName != "FrontOfShip")
+        return;
+    ShipCoverVisibility* cover = other->GetComponent<ShipCoverVisibility>();
+    if (!cover)
+    {
+        Log::Error("PlayerEndGame", "HoldCover", "\"FrontOfShip\" has no ShipCoverVisibility: the cover stays as it is");
+        return;
+    }
+    cover->mMode = shown ? ShipCoverVisibility::Shown : ShipCoverVisibility::Hidden;
+}
+
+void PlayerEndGame::OnCollisionStarted(const EventSystem::CollisionEvent* event)
+{
+    HoldCover(event, false);
+}
+
 void PlayerEndGame::OnCollisionEnded(const EventSystem::CollisionEvent* event)
 {
     if (!event->mOther || !event->mOther->mOwnerObj)
         return;
     const std::string& name = event->mOther->mOwnerObj->mName;
+    HoldCover(event, true);
     if (name == "HangarEntrance" && LeftThrough(event))
         GameEvents::Send(FollowPlayerEndGame{});
     else if (name == "MarketEntrance" && LeftThrough(event))

@@ -1,7 +1,8 @@
 #pragma once
 // Dezira's part of the end level: blocked input until the hangar, the two doorways she walks
 // out through (each tells the camera once and closes behind her, so she cannot walk back),
-// and the way home: after the credits a pause, a fade to black and the hub level.
+// and the way home: after the credits a pause, a fade to black and the hub level. While she
+// stands in the ship's hull the front cover is held hidden, and shown again once she is out.
 #include "core/Script.h"
 
 #include <glm/vec3.hpp>
@@ -24,6 +25,7 @@ class PlayerEndGame : public Script, public EventSystem::Listener
     void ToJson(Json::Value& componentMap) const override;
     void FromJson(const Json::Value& value) override;
     void HandleEvent(const EventSystem::Event* event) override { mHandlers.Dispatch(event); }
+    void OnCollisionStarted(const EventSystem::CollisionEvent* event) override;
     void OnCollisionEnded(const EventSystem::CollisionEvent* event) override;
 
     void OnTranslateToHangar(const TranslateToHangarEvent*);
@@ -39,6 +41,8 @@ class PlayerEndGame : public Script, public EventSystem::Listener
 private:
     // Whether the player walked out of the doorway toward the left, closing it if so.
     bool LeftThrough(const EventSystem::CollisionEvent* event) const;
+    // Holds the ship's front cover shown or hidden when the contact is with it.
+    static void HoldCover(const EventSystem::CollisionEvent* event, bool shown);
     // The market's chickens start trotting after her, each at its own pace and distance.
     void WakeChickens() const;
 

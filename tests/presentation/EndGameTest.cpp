@@ -1,7 +1,8 @@
 // The end level from its start to the hub: the ship sails, the camera chases it and fades to
 // black at the hangar, Dezira gets her legs back inside and walks out through the two
 // doorways, the credits roll (faster with up held) and, some nine seconds after they end,
-// the hub loads. Walking back through a doorway sends nothing.
+// the hub loads. Walking back through a doorway sends nothing. While Dezira is down in the
+// hull the ship's front cover is held hidden.
 #include "core/EngineGlobals.h"
 #include "core/Transform2D.h"
 #include "data/ResourceManager.h"
@@ -10,6 +11,8 @@
 #include "game/presentation/Credits.h"
 #include "game/presentation/PlayerEndGame.h"
 #include "game/presentation/ShipGoingForward.h"
+#include "game/ship/ShipCoverVisibility.h"
+#include "graphics/SpineAnimation.h"
 #include "graphics/TextComponent.h"
 #include "level/LogCapture.h"
 #include "platform/InputActions.h"
@@ -145,4 +148,32 @@ TEST(EndGame, AShipStartingPastTheHangarAndAWalkInThroughTheDoorwaySendNothing)
     harness.RunFrames(5);
     EXPECT_GT(X("Player"), door + 1.0f);
     EXPECT_EQ(followPlayer.count, 0);
+}
+
+TEST(EndGame, DeziraInTheHullHoldsTheFrontCoverHiddenUntilSheIsOut)
+{
+    LogCapture log;
+    LevelHarness harness(LevelHarness::RepositoryData);
+    ASSERT_TRUE(PresentationLevel::Start(harness, "FinalLevel.json"));
+    harness.RunFrames(2);
+    ShipCoverVisibility* cover = PresentationLevel::Find<ShipCoverVisibility>("FrontOfShip");
+    ASSERT_NE(cover, nullptr);
+    const SpineAnimation* front = PresentationLevel::Find<SpineAnimation>("FrontOfShip");
+    Transform2D* dezira = PresentationLevel::Object("Player")->GetComponent<Transform2D>();
+    const glm::vec3 ship = PresentationLevel::Object("Ship")->GetComponent<Transform2D>()->mWorldTransform.mPosition;
+    const glm::vec3 onDeck = dezira->mWorldTransform.mPosition;
+
+    // Down in the hold (the ship is far from the harbour's inside box, so this is the
+    // contact's doing): the cover fades out and stays out.
+    dezira->SetWorldPos(ship + glm::vec3(2.0f, -5.0f, 0.0f));
+    harness.RunFrames(30);
+    EXPECT_EQ(cover->mMode, ShipCoverVisibility::Hidden);
+    EXPECT_EQ(front->mColor.a, 0.0f);
+
+    // Back up on deck: it fades in again.
+    dezira->SetWorldPos({dezira->mWorldTransform.mPosition.x, onDeck.y, 0.0f});
+    harness.RunFrames(30);
+    EXPECT_EQ(cover->mMode, ShipCoverVisibility::Shown);
+    EXPECT_EQ(front->mColor.a, 1.0f);
+    EXPECT_EQ(log.Count("PlayerEndGame"), 0);
 }

@@ -28,12 +28,10 @@ namespace
         harness.RunFrames(1);
     }
 
-    // The level switch to the hub reloads the sounds both levels list, which the audio
-    // loader reports on its own; nothing else may log an error.
     void ExpectNoErrors(const LogCapture& log)
     {
         for (const std::string& line : log.Lines())
-            if (line.find("ERROR") != std::string::npos && line.find("Audio already exists") == std::string::npos)
+            if (line.find("ERROR") != std::string::npos)
                 ADD_FAILURE() << "log line: " << line;
     }
 }

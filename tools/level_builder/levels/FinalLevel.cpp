@@ -15,6 +15,7 @@
 #include "game/presentation/CameraShake.h"
 #include "game/presentation/PlayerEndGame.h"
 #include "game/presentation/ShipGoingForward.h"
+#include "game/ship/ShipCoverVisibility.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/SpriteAnimation.h"
 #include "graphics/SpriteComponent.h"
@@ -74,11 +75,26 @@ namespace
         }
     }
 
+    // The hull's inside, where Dezira's contact holds the ship's front cover hidden: the
+    // gameplay camera's inside box, from the stern's end of the hold to the bow, below deck.
+    const glm::vec2 HullInsideCentre{2.0f, -4.0f};
+    const glm::vec2 HullInsideSize{20.0f, 8.0f};
+
+    void AddCoverSwitch(LevelDraft& level, GameObject* ship)
+    {
+        GameObject* cover = ship->FindChild("FrontOfShip");
+        const glm::vec3 scale = cover->GetComponent<Transform2D>()->mLocalTransform.mScale;
+        const glm::vec2 partScale{scale.x, scale.y};
+        level.Box(cover, "trigger", true, HullInsideSize / partScale, HullInsideCentre / partScale);
+        level.Add<ShipCoverVisibility>(cover);
+    }
+
     // The gameplay ship and Dezira, set sailing: the ship under "ShipMoving", which moves,
     // and Dezira moving beside it at the same speed until the hangar.
     void AddSailingShip(LevelDraft& level)
     {
         GameObject* ship = AddShipRig(level);
+        AddCoverSwitch(level, ship);
         GameObject* moving = level.Object(nullptr, "ShipMoving", {ShipStartX, 0.0f});
         const TransformData place = ship->GetComponent<Transform2D>()->mLocalTransform;
         moving->AttachChild(ship);

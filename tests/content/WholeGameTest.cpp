@@ -1,0 +1,346 @@
+// The whole game in one run, in the shipped level list: the logos, the intro (skipped), the
+// hub's Play, the tutorial's end, levels 1, 1.5 and 2, the boss, the end level with its
+// credits and back to the hub; then the program starts again and finds the progress it left.
+//
+// Every level change comes from the game itself: the level's own trigger, talk or death,
+// never a call of the test's. Between two changes the run takes short cuts so that it
+// stays short: the world jumps forward until the next trigger or building is just ahead of
+// the ship, Dezira is put beside the character she talks to, the wheel she takes or the
+// doorway she walks through, and the ship is kept afloat (this run is about the hand-overs,
+// not about dodging). The frame time is the engine's longest, for the fewest frames.
+#include "core/EngineGlobals.h"
+#include "core/GameObject.h"
+#include "core/Manager.h"
+#include "core/Transform2D.h"
+#include "data/JsonFile.h"
+#include "data/ResourceManager.h"
+#include "data/Settings.h"
+#include "game/GameEvents.h"
+#include "graphics/Camera.h"
+#include "game/enemies/FinalBoss.h"
+#include "game/levels/BuildingEvent.h"
+#include "game/levels/NPC.h"
+#include "game/levels/Parallax.h"
+#include "game/levels/PresentationBomber.h"
+#include "game/levels/WorldMovement.h"
+#include "game/presentation/CameraForEndGame.h"
+#include "game/presentation/Credits.h"
+#include "game/presentation/ShipGoingForward.h"
+#include "game/ship/PlayerMovement.h"
+#include "game/ship/StationInterface.h"
+#include "level/LevelHarness.h"
+#include "level/LogCapture.h"
+#include "physics/RigidBody.h"
+#include "platform/InputActions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+    constexpr double FrameSeconds = 0.05;
+    // Well behind the ship's stern, out of sight.
+    constexpr float LeftBehindX = -100.0f;
+
+    GameObject* Find(const char* name)
+    {
+        return Manager::FindObject(name);
+    }
+
+    Transform2D* TransformOf(const char* name)
+    {
+        GameObject* object = Find(name);
+        return object ? object->GetComponent<Transform2D>() : nullptr;
+    }
+
+    float WorldX(const char* name)
+    {
+        Transform2D* transform = TransformOf(name);
+        return transform ? transform->mWorldTransform.mPosition.x : -1000.0f;
+    }
+
+    StationInterface* Ship()
+    {
+        GameObject* player = Find("Player");
+        return player ? player->GetComponent<StationInterface>() : nullptr;
+    }
+
+    // Whether the world x lies between the window's left and right edges.
+    bool InView(float x)
+    {
+        const Camera* camera = Find("Camera")->GetComponent<Camera>();
+        const int width = Settings::Instance()->ResWidth, height = Settings::Instance()->ResHeight;
+        const float left = camera->ScreenToWorld({0.0f, height / 2.0f}).x;
+        const float right = camera->ScreenToWorld({static_cast<float>(width), height / 2.0f}).x;
+        return x > left && x < right;
+    }
+
+    int EventState(const char* event)
+    {
+        GameObject* object = Find(event);
+        BuildingEvent* script = object ? object->GetDerivedComponent<BuildingEvent>() : nullptr;
+        return script ? script->mState : -1;
+    }
+
+    bool InLevel(const char* name)
+    {
+        return CurrentLevel == GetLevelIndex(name);
+    }
+
+    class WholeGame : public ::testing::Test
+    {
+    protected:
+        bool Start()
+        {
+            mHarness.mFrameSeconds = FrameSeconds;
+            mHarness.mSettings["progress"] = 0;
+            mHarness.mSettings["LanguageSelected"] = 0;
+            mHarness.TakeShippedSettings();
+            return mHarness.Start();
+        }
+
+        // One frame with the ship kept afloat.
+        void Frame()
+        {
+            if (StationInterface* ship = Ship())
+            {
+                ship->mInvulnerable = true;
+                ShipLife = 12.0f;
+            }
+            mHarness.RunFrames(1);
+        }
+
+        // Frames until done holds, for at most that many seconds of play.
+        bool RunUntil(const std::function<bool()>& done, double seconds)
+        {
+            for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds); ++frame)
+            {
+                if (done())
+                    return true;
+                Frame();
+            }
+            return done();
+        }
+
+        void Run(double seconds)
+        {
+            RunUntil([] { return false; }, seconds);
+        }
+
+        // Frames until the named level runs; false if another one came first or none did.
+        bool ReachLevel(const char* name, double seconds)
+        {
+            const unsigned start = CurrentLevel;
+            RunUntil([start] { return CurrentLevel != start; }, seconds);
+            return InLevel(name);
+        }
+
+        void Press(SDL_Keycode key)
+        {
+            mHarness.KeyDown(key);
+            Frame();
+            mHarness.KeyUp(key);
+            Frame();
+        }
+
+        // Dezira standing at the world point, still.
+        void PutDezira(glm::vec3 at)
+        {
+            Find("Player")->GetComponent<Transform2D>()->SetWorldPos(at);
+            Find("Player")->GetComponent<PlayerMovement>()->mIdlePosition = at;
+            Find("Player")->GetComponent<RigidBody>()->mVelocity = glm::vec3(0.0f);
+            Run(0.5);
+        }
+
+        // Moves the scrolling world on until the marker stands `ahead` units in front of
+        // the ship's bow, as if the ship had sailed there.
+        void JumpWorldTo(GameObject* marker, float ahead)
+        {
+            ASSERT_NE(marker, nullptr);
+            const float x = marker->GetComponent<Transform2D>()->mWorldTransform.mPosition.x;
+            MoveWorld((x - (WorldX("MRR") + ahead)) / PreviewShipSpeed());
+            Manager::UpdateWorldTransforms();
+            // A presentation the jump left far behind would have played out and gone by
+            // now; left to start there, it would wait for a blast that can no longer reach.
+            std::vector<PresentationBomber*> bombers;
+            Manager::CollectComponents(bombers);
+            for (PresentationBomber* bomber : bombers)
+                if (bomber->CurrentState() == PresentationBomber::Waiting &&
+                    bomber->mOwnerObj->GetComponent<Transform2D>()->mWorldTransform.mPosition.x < LeftBehindX)
+                    bomber->mOwnerObj->mParent->mAlive = false;
+            Frame();
+        }
+
+        // Dezira takes the wheel of a ship held at a building, and the ship sets off.
+        void TakeWheel(const char* event)
+        {
+            ASSERT_EQ(EventState(event), BuildingEvent::Stopping);
+            ASSERT_EQ(Ship()->mShipSpeed, 0.0f);
+            glm::vec3 wheel = TransformOf("SWheel")->mWorldTransform.mPosition;
+            PutDezira({wheel.x, wheel.y + 0.6f, 0.0f});
+            Press(SDLK_e);
+            ASSERT_TRUE(Ship()->mWheelManned);
+            ASSERT_TRUE(RunUntil([event] { return EventState(event) == BuildingEvent::Finished; }, 15.0));
+        }
+
+        // The ship brakes at the building ahead and stops; its character becomes talkable.
+        void SailToBuilding(const char* event, const char* character)
+        {
+            ASSERT_EQ(EventState(event), BuildingEvent::Waiting);
+            JumpWorldTo(Find(event)->FindChild("SpeedDown"), 1.0f);
+            ASSERT_TRUE(RunUntil([&] { return Ship()->mShipSpeed <= 0.0f && Find(character)->GetComponent<NPC>()->mActivated; },
+                                 20.0));
+        }
+
+        // Dezira steps off the bow beside the character, talks, and reads every line.
+        bool TalkTo(const char* character, const char* nextLevel)
+        {
+            const glm::vec3 feet = TransformOf(character)->mWorldTransform.mPosition;
+            PutDezira({feet.x - 0.6f, feet.y + 1.0f, 0.0f});
+            Press(SDLK_e);
+            if (!Find(character)->GetComponent<NPC>()->IsTalking())
+            {
+                ADD_FAILURE() << character << " does not talk";
+                return false;
+            }
+            // Once the camera's glide to the talk is over, the character is in the picture.
+            Run(1.2);
+            EXPECT_TRUE(InView(feet.x)) << character << " is out of the picture";
+            Shot(std::string("whole-game-") + character);
+            const unsigned start = CurrentLevel;
+            for (int line = 0; line < 16 && CurrentLevel == start; ++line)
+            {
+                Run(0.5);
+                Press(SDLK_RETURN);
+            }
+            Run(0.2);
+            return InLevel(nextLevel);
+        }
+
+        // Dezira walks left from just right of the doorway until she is through it.
+        bool WalkLeftThrough(const char* doorway)
+        {
+            const glm::vec3 door = TransformOf(doorway)->mWorldTransform.mPosition;
+            const float floor = TransformOf("Player")->mWorldTransform.mPosition.y;
+            PutDezira({door.x + 1.5f, floor, 0.0f});
+            mHarness.KeyDown(SDLK_a);
+            const bool through = RunUntil([&] { return WorldX("Player") < door.x - 1.2f; }, 4.0);
+            mHarness.KeyUp(SDLK_a);
+            Frame();
+            return through;
+        }
+
+        void Shot(const std::string& name)
+        {
+            if (const char* folder = std::getenv("DORVEL_SCREENSHOTS"))
+                mHarness.SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+
+        uint8_t Progress() const { return Settings::Instance()->progress; }
+
+        LogCapture mLog;
+        LevelHarness mHarness{LevelHarness::RepositoryData};
+    };
+}
+
+TEST_F(WholeGame, FromTheLogosThroughEveryLevelToTheCreditsAndBackToTheHub)
+{
+    // The shipped settings play (no editor), and the shipped level list opens on the logos.
+    Json::Value shipped;
+    ASSERT_TRUE(JsonFile::Load(std::string(DORVEL_SOURCE_DIR) + "/Assets/Settings/Settings.json", shipped, "WholeGameTest", "Shipped"));
+    EXPECT_TRUE(shipped["Settings"]["NoEditor"].asBool());
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(InLevel("Logos"));
+
+    // The logos hand over after about seven seconds; the intro skips on its second press.
+    ASSERT_FALSE(ReachLevel("KamikazeButWithObjects", 6.5));
+    ASSERT_TRUE(ReachLevel("KamikazeButWithObjects", 1.5));
+    Run(1.0);
+    Press(SDLK_RETURN);
+    Press(SDLK_RETURN);
+    ASSERT_TRUE(ReachLevel("Tutorial", 0.5));
+    EXPECT_TRUE(InMenu);
+
+    // The hub's Play: the menu fades and Dezira walks into the tutorial.
+    Run(3.0);
+    Press(SDLK_e);
+    ASSERT_TRUE(RunUntil([] { return !InMenu; }, 30.0));
+
+    // The tutorial ends where its last stretch of sea does: that trigger brought to her.
+    Find("ToLvl01")->GetComponent<Transform2D>()->SetWorldPos(TransformOf("Player")->mWorldTransform.mPosition);
+    ASSERT_TRUE(ReachLevel("Lvl01", 1.0));
+    EXPECT_EQ(Progress(), 1);
+
+    // Level 1 stops at the King's castle; his talk leads on.
+    Run(1.0);
+    SailToBuilding("CastleEvent", "King");
+    ASSERT_TRUE(TalkTo("King", "Lvl01.5"));
+    EXPECT_EQ(Progress(), 2);
+
+    // Level 1.5 starts held at the castle and stops at the Dwarf's forge.
+    Run(0.5);
+    TakeWheel("CastleEvent");
+    SailToBuilding("ForgeEvent", "Dwarf");
+    ASSERT_TRUE(TalkTo("Dwarf", "Lvl02"));
+    EXPECT_EQ(Progress(), 3);
+
+    // Level 2 starts held at the forge; past the city its exit meets the bow.
+    Run(0.5);
+    TakeWheel("ForgeEvent");
+    JumpWorldTo(Find("LevelExit"), -1.0f);
+    ASSERT_TRUE(ReachLevel("FinalBoss", 1.0));
+    EXPECT_EQ(Progress(), 4);
+
+    // The boss, once risen, takes a killing blow: its death fades into the end level.
+    FinalBoss* boss = Find("FinalBoss")->FindChild("Head")->GetComponent<FinalBoss>();
+    ASSERT_TRUE(RunUntil([boss] { return boss->mActive; }, 60.0));
+    GetDamageBoss blow;
+    blow.damage = boss->mHealth + 1.0f;
+    GameEvents::Send(blow);
+    ASSERT_TRUE(ReachLevel("FinalLevel", 14.0));
+    EXPECT_EQ(Progress(), 4);
+
+    // The end level: the ship sails into the hangar, Dezira walks out to the market.
+    CameraForEndGame* camera = Find("Camera")->GetComponent<CameraForEndGame>();
+    ASSERT_TRUE(RunUntil([camera] { return camera->Current() == CameraForEndGame::FollowShip; }, 8.0));
+    const float ahead = Find("ShipMoving")->GetComponent<ShipGoingForward>()->mChangeToHangar - 1.0f - WorldX("ShipMoving");
+    for (const char* rider : {"ShipMoving", "Player"})
+        TransformOf(rider)->mLocalTransform.mPosition.x += ahead;
+    ASSERT_TRUE(RunUntil([camera] { return camera->Current() == CameraForEndGame::Hangar; }, 4.0));
+    ASSERT_TRUE(RunUntil([] { return !InputBlocked; }, 4.0));
+    ASSERT_TRUE(WalkLeftThrough("HangarEntrance"));
+    EXPECT_EQ(camera->Current(), CameraForEndGame::FollowPlayer);
+    ASSERT_TRUE(WalkLeftThrough("MarketEntrance"));
+    EXPECT_EQ(camera->Current(), CameraForEndGame::GoToMarket);
+    Credits* credits = Find("CreditsRoll")->GetComponent<Credits>();
+    ASSERT_TRUE(credits->mActive);
+    Run(2.0);
+    Shot("whole-game-credits");
+
+    // The roll's last lines, and home after the wait and the fade.
+    TransformOf("CreditsRoll")->mLocalTransform.mPosition.y = credits->mFinishY - 0.05f;
+    ASSERT_TRUE(RunUntil([credits] { return !credits->mActive; }, 1.0));
+    ASSERT_TRUE(ReachLevel("Tutorial", 10.0));
+    EXPECT_TRUE(InMenu);
+    EXPECT_EQ(Progress(), 4);
+    Run(1.0);
+    Shot("whole-game-home");
+    mHarness.Stop();
+
+    // The next start of the program: the logos again, with the progress it left.
+    Json::Value saved;
+    ASSERT_TRUE(JsonFile::Load("Assets/Settings/Settings.json", saved, "WholeGameTest", "Restart"));
+    mHarness.mSettings = saved["Settings"];
+    ASSERT_TRUE(mHarness.Start());
+    EXPECT_TRUE(InLevel("Logos"));
+    EXPECT_EQ(Progress(), 4);
+    mHarness.Stop();
+
+    for (const std::string& line : mLog.Lines())
+        if (line.find("ERROR") != std::string::npos)
+            ADD_FAILURE() << "log line: " << line;
+}
