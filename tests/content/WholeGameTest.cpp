@@ -8,6 +8,9 @@
 // the ship, Dezira is put beside the character she talks to, the wheel she takes or the
 // doorway she walks through, and the ship is kept afloat (this run is about the hand-overs,
 // not about dodging). The frame time is the engine's longest, for the fewest frames.
+//
+// A second, shorter run plays the intro, the hub and the end level on a game controller in
+// Basque, and checks that the credits are written, drawable and fit in all three languages.
 #include "core/EngineGlobals.h"
 #include "core/GameObject.h"
 #include "core/Manager.h"
@@ -16,7 +19,6 @@
 #include "data/ResourceManager.h"
 #include "data/Settings.h"
 #include "game/GameEvents.h"
-#include "graphics/Camera.h"
 #include "game/enemies/FinalBoss.h"
 #include "game/levels/BuildingEvent.h"
 #include "game/levels/NPC.h"
@@ -28,13 +30,18 @@
 #include "game/presentation/ShipGoingForward.h"
 #include "game/ship/PlayerMovement.h"
 #include "game/ship/StationInterface.h"
+#include "graphics/Camera.h"
+#include "graphics/Font.h"
+#include "graphics/TextComponent.h"
 #include "level/LevelHarness.h"
 #include "level/LogCapture.h"
 #include "physics/RigidBody.h"
 #include "platform/InputActions.h"
+#include "platform/WindowManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -69,14 +76,33 @@ namespace
         return player ? player->GetComponent<StationInterface>() : nullptr;
     }
 
-    // Whether the world x lies between the window's left and right edges.
-    bool InView(float x)
+    // The world x of the window's left and right edges.
+    glm::vec2 ViewSpan()
     {
         const Camera* camera = Find("Camera")->GetComponent<Camera>();
-        const int width = Settings::Instance()->ResWidth, height = Settings::Instance()->ResHeight;
-        const float left = camera->ScreenToWorld({0.0f, height / 2.0f}).x;
-        const float right = camera->ScreenToWorld({static_cast<float>(width), height / 2.0f}).x;
-        return x > left && x < right;
+        const float width = static_cast<float>(WindowManager::Instance()->GetWidth());
+        const float middle = static_cast<float>(WindowManager::Instance()->GetHeight()) / 2.0f;
+        return {camera->ScreenToWorld({0.0f, middle}).x, camera->ScreenToWorld({width, middle}).x};
+    }
+
+    // The world x from the left edge of a text's first letter to the end of its last, as
+    // it is drawn: from its measured centre, one pen advance a letter.
+    glm::vec2 DrawnSpan(const TextComponent& text, int language)
+    {
+        const float unit = text.mSize * 0.001f;
+        float advance = 0.0f;
+        for (uint32_t letter : Font::DecodeUtf8(text.mTexts[language]))
+            if (text.mFont && text.mFont->mCharacters.count(letter))
+                advance += static_cast<float>(text.mFont->mCharacters.at(letter).mAdvance >> 6) * unit;
+        const float left = text.mPositions[language].x - text.mHalfSizes[language].x;
+        const TransformData& world = text.mTransform->mWorldTransform;
+        return {world.mPosition.x + left * world.mScale.x, world.mPosition.x + (left + advance) * world.mScale.x};
+    }
+
+    bool InView(float x)
+    {
+        const glm::vec2 span = ViewSpan();
+        return x > span.x && x < span.y;
     }
 
     int EventState(const char* event)
@@ -94,13 +120,14 @@ namespace
     class WholeGame : public ::testing::Test
     {
     protected:
-        bool Start()
+        bool Start(int language = TextComponent::English)
         {
             mHarness.mFrameSeconds = FrameSeconds;
             mHarness.mSettings["progress"] = 0;
-            mHarness.mSettings["LanguageSelected"] = 0;
+            mHarness.mSettings["LanguageSelected"] = language;
+            mHarness.mSettings["Controller"] = mPad;
             mHarness.TakeShippedSettings();
-            return mHarness.Start();
+            return mHarness.Start() && (!mPad || mHarness.AttachController());
         }
 
         // One frame with the ship kept afloat.
@@ -221,17 +248,77 @@ namespace
             return InLevel(nextLevel);
         }
 
+        // Accept (the A button on the controller), pressed and let go.
+        void Accept()
+        {
+            if (!mPad)
+                return Press(SDLK_RETURN);
+            mHarness.ControllerButton(SDL_CONTROLLER_BUTTON_A, true);
+            Frame();
+            mHarness.ControllerButton(SDL_CONTROLLER_BUTTON_A, false);
+            Frame();
+        }
+
+        // Left held (a, or the left stick pushed left), or let go.
+        void HoldLeft(bool down)
+        {
+            if (mPad)
+                mHarness.ControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, down ? -32767 : 0);
+            else if (down)
+                mHarness.KeyDown(SDLK_a);
+            else
+                mHarness.KeyUp(SDLK_a);
+        }
+
         // Dezira walks left from just right of the doorway until she is through it.
         bool WalkLeftThrough(const char* doorway)
         {
             const glm::vec3 door = TransformOf(doorway)->mWorldTransform.mPosition;
             const float floor = TransformOf("Player")->mWorldTransform.mPosition.y;
             PutDezira({door.x + 1.5f, floor, 0.0f});
-            mHarness.KeyDown(SDLK_a);
+            HoldLeft(true);
             const bool through = RunUntil([&] { return WorldX("Player") < door.x - 1.2f; }, 4.0);
-            mHarness.KeyUp(SDLK_a);
+            HoldLeft(false);
             Frame();
             return through;
+        }
+
+        // The first press of accept in the intro only shows the skip prompt.
+        void ShowSkipPrompt()
+        {
+            Run(1.0);
+            Accept();
+            ASSERT_TRUE(InLevel("KamikazeButWithObjects"));
+        }
+
+        // The second skips the intro; then the hub's Play: the menu fades and Dezira walks
+        // into the tutorial.
+        void SkipTheIntroAndPlay()
+        {
+            Accept();
+            ASSERT_TRUE(ReachLevel("Tutorial", 0.5));
+            EXPECT_TRUE(InMenu);
+            Run(3.0);
+            Accept();
+            ASSERT_TRUE(RunUntil([] { return !InMenu; }, 30.0));
+        }
+
+        // The end level from its start to the credits: the ship sails into the hangar (the
+        // last of the way jumped), Dezira walks out through the two doorways to the market.
+        void PlayEndLevelToTheCredits()
+        {
+            CameraForEndGame* camera = Find("Camera")->GetComponent<CameraForEndGame>();
+            ASSERT_TRUE(RunUntil([camera] { return camera->Current() == CameraForEndGame::FollowShip; }, 8.0));
+            const float ahead = Find("ShipMoving")->GetComponent<ShipGoingForward>()->mChangeToHangar - 1.0f - WorldX("ShipMoving");
+            for (const char* rider : {"ShipMoving", "Player"})
+                TransformOf(rider)->mLocalTransform.mPosition.x += ahead;
+            ASSERT_TRUE(RunUntil([camera] { return camera->Current() == CameraForEndGame::Hangar; }, 4.0));
+            ASSERT_TRUE(RunUntil([] { return !InputBlocked; }, 4.0));
+            ASSERT_TRUE(WalkLeftThrough("HangarEntrance"));
+            EXPECT_EQ(camera->Current(), CameraForEndGame::FollowPlayer);
+            ASSERT_TRUE(WalkLeftThrough("MarketEntrance"));
+            EXPECT_EQ(camera->Current(), CameraForEndGame::GoToMarket);
+            ASSERT_TRUE(Find("CreditsRoll")->GetComponent<Credits>()->mActive);
         }
 
         void Shot(const std::string& name)
@@ -242,6 +329,15 @@ namespace
 
         uint8_t Progress() const { return Settings::Instance()->progress; }
 
+        void ExpectNoErrorLines() const
+        {
+            for (const std::string& line : mLog.Lines())
+                if (line.find("ERROR") != std::string::npos)
+                    ADD_FAILURE() << "log line: " << line;
+        }
+
+        // The game is played on the controller (plugged in once the program runs).
+        bool mPad = false;
         LogCapture mLog;
         LevelHarness mHarness{LevelHarness::RepositoryData};
     };
@@ -259,16 +355,8 @@ TEST_F(WholeGame, FromTheLogosThroughEveryLevelToTheCreditsAndBackToTheHub)
     // The logos hand over after about seven seconds; the intro skips on its second press.
     ASSERT_FALSE(ReachLevel("KamikazeButWithObjects", 6.5));
     ASSERT_TRUE(ReachLevel("KamikazeButWithObjects", 1.5));
-    Run(1.0);
-    Press(SDLK_RETURN);
-    Press(SDLK_RETURN);
-    ASSERT_TRUE(ReachLevel("Tutorial", 0.5));
-    EXPECT_TRUE(InMenu);
-
-    // The hub's Play: the menu fades and Dezira walks into the tutorial.
-    Run(3.0);
-    Press(SDLK_e);
-    ASSERT_TRUE(RunUntil([] { return !InMenu; }, 30.0));
+    ASSERT_NO_FATAL_FAILURE(ShowSkipPrompt());
+    ASSERT_NO_FATAL_FAILURE(SkipTheIntroAndPlay());
 
     // The tutorial ends where its last stretch of sea does: that trigger brought to her.
     Find("ToLvl01")->GetComponent<Transform2D>()->SetWorldPos(TransformOf("Player")->mWorldTransform.mPosition);
@@ -305,19 +393,8 @@ TEST_F(WholeGame, FromTheLogosThroughEveryLevelToTheCreditsAndBackToTheHub)
     EXPECT_EQ(Progress(), 4);
 
     // The end level: the ship sails into the hangar, Dezira walks out to the market.
-    CameraForEndGame* camera = Find("Camera")->GetComponent<CameraForEndGame>();
-    ASSERT_TRUE(RunUntil([camera] { return camera->Current() == CameraForEndGame::FollowShip; }, 8.0));
-    const float ahead = Find("ShipMoving")->GetComponent<ShipGoingForward>()->mChangeToHangar - 1.0f - WorldX("ShipMoving");
-    for (const char* rider : {"ShipMoving", "Player"})
-        TransformOf(rider)->mLocalTransform.mPosition.x += ahead;
-    ASSERT_TRUE(RunUntil([camera] { return camera->Current() == CameraForEndGame::Hangar; }, 4.0));
-    ASSERT_TRUE(RunUntil([] { return !InputBlocked; }, 4.0));
-    ASSERT_TRUE(WalkLeftThrough("HangarEntrance"));
-    EXPECT_EQ(camera->Current(), CameraForEndGame::FollowPlayer);
-    ASSERT_TRUE(WalkLeftThrough("MarketEntrance"));
-    EXPECT_EQ(camera->Current(), CameraForEndGame::GoToMarket);
+    ASSERT_NO_FATAL_FAILURE(PlayEndLevelToTheCredits());
     Credits* credits = Find("CreditsRoll")->GetComponent<Credits>();
-    ASSERT_TRUE(credits->mActive);
     Run(2.0);
     Shot("whole-game-credits");
 
@@ -339,8 +416,89 @@ TEST_F(WholeGame, FromTheLogosThroughEveryLevelToTheCreditsAndBackToTheHub)
     EXPECT_TRUE(InLevel("Logos"));
     EXPECT_EQ(Progress(), 4);
     mHarness.Stop();
+    ExpectNoErrorLines();
+}
 
-    for (const std::string& line : mLog.Lines())
-        if (line.find("ERROR") != std::string::npos)
-            ADD_FAILURE() << "log line: " << line;
+TEST_F(WholeGame, OnAControllerInBasqueTheIntroTheHubAndTheEndLevelPlayAndTheCreditsFitEachLanguage)
+{
+    mPad = true;
+    // Pictures large enough to read the credits by.
+    mHarness.mSettings["ResWidth"] = 1280;
+    mHarness.mSettings["ResHeight"] = 720;
+    ASSERT_TRUE(Start(TextComponent::Basque));
+    ASSERT_TRUE(ReachLevel("KamikazeButWithObjects", 8.0));
+    // The skip prompt names the controller's button, in Basque.
+    ASSERT_NO_FATAL_FAILURE(ShowSkipPrompt());
+    const TextComponent* prompt = Find("ControllerText")->GetComponent<TextComponent>();
+    EXPECT_TRUE(prompt->mVisible);
+    EXPECT_FALSE(Find("KeyboardText")->GetComponent<TextComponent>()->mVisible);
+    EXPECT_FALSE(prompt->mTexts[TextComponent::Basque].empty());
+    EXPECT_NE(prompt->mTexts[TextComponent::Basque], prompt->mTexts[TextComponent::English]);
+    ASSERT_NO_FATAL_FAILURE(SkipTheIntroAndPlay());
+
+    // The end level, called up as a level entry of the hub's list would.
+    GoToLevel("FinalLevel");
+    ASSERT_TRUE(ReachLevel("FinalLevel", 1.0));
+    ASSERT_NO_FATAL_FAILURE(PlayEndLevelToTheCredits());
+    Credits* credits = Find("CreditsRoll")->GetComponent<Credits>();
+    Run(3.5);   // the camera's glide to the market
+    EXPECT_TRUE(Find("GoFasterCon")->GetComponent<TextComponent>()->mVisible);
+    EXPECT_FALSE(Find("GoFasterKey")->GetComponent<TextComponent>()->mVisible);
+
+    // Up on the d-pad: six times the speed.
+    Transform2D* roll = TransformOf("CreditsRoll");
+    float before = roll->mLocalTransform.mPosition.y;
+    Run(1.0);
+    const float normal = roll->mLocalTransform.mPosition.y - before;
+    mHarness.ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    Frame();
+    before = roll->mLocalTransform.mPosition.y;
+    Run(1.0);
+    EXPECT_NEAR(roll->mLocalTransform.mPosition.y - before, 6.0f * normal, 0.05f);
+    mHarness.ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    Frame();
+
+    // Every line of the roll and both hints, in each language: written, every letter in
+    // the font, inside the market's view, and the lines clear of the hints beside them.
+    const glm::vec2 view = ViewSpan();
+    std::vector<TextComponent*> texts;
+    Manager::CollectComponents(texts);
+    int rollTexts = 0;
+    const char* const names[] = {"en", "eu", "es"};
+    for (int language = 0; language < TextComponent::LanguageCount; ++language)
+    {
+        float rollRight = view.x, hintLeft = view.y;
+        for (const TextComponent* text : texts)
+        {
+            const GameObject* owner = text->mOwnerObj;
+            const bool inRoll = owner->mParent && owner->mParent->mName == "CreditsRoll";
+            if (!inRoll && owner->mName != "GoFasterKey" && owner->mName != "GoFasterCon")
+                continue;
+            rollTexts += language == 0;
+            const std::string& words = text->mTexts[language];
+            EXPECT_FALSE(words.empty()) << owner->mName << " in " << names[language];
+            for (uint32_t letter : Font::DecodeUtf8(words))
+                EXPECT_TRUE(text->mFont && text->mFont->mCharacters.count(letter))
+                    << "no glyph " << letter << " in " << owner->mName << " (" << names[language] << ")";
+            const glm::vec2 span = DrawnSpan(*text, language);
+            EXPECT_GT(span.x, view.x) << owner->mName << " in " << names[language] << ": " << words;
+            EXPECT_LT(span.y, view.y) << owner->mName << " in " << names[language] << ": " << words;
+            if (inRoll)
+                rollRight = std::max(rollRight, span.y);
+            else
+                hintLeft = std::min(hintLeft, span.x);
+        }
+        EXPECT_LT(rollRight, hintLeft) << "a line runs over a hint in " << names[language];
+        Settings::Instance()->LanguageSelected = static_cast<uint32_t>(language);
+        mHarness.RunFrames(1);
+        Shot(std::string("whole-game-credits-") + names[language]);
+    }
+    EXPECT_GT(rollTexts, 10);
+
+    // Home once the roll is over.
+    roll->mLocalTransform.mPosition.y = credits->mFinishY - 0.05f;
+    ASSERT_TRUE(RunUntil([credits] { return !credits->mActive; }, 1.0));
+    ASSERT_TRUE(ReachLevel("Tutorial", 10.0));
+    mHarness.Stop();
+    ExpectNoErrorLines();
 }

@@ -57,8 +57,11 @@ namespace
         {{MarketX, Quay + 5.0f}, 8.0f, 3.0f},        // the market, where the credits roll
     };
 
-    // The credits climb through the market view.
+    // The credits climb through the market view, a little left of its middle, so that the
+    // widest line passes clear of the hold-to-hurry hint in the view's lower right corner.
     constexpr float CreditLineHeight = 0.8f;
+    constexpr float CreditsColumnX = -1.5f;
+    constexpr float CreditsHintX = 9.0f;
 
     void AddEndCamera(LevelDraft& level, GameObject* camera)
     {
@@ -173,8 +176,8 @@ DORVEL_LEVEL(7, "FinalLevel")
     AddHarbour(level);
     AddMarketLife(level);
     const ShotValues& market = Shots[CameraForEndGame::MarketShot];
-    AddCreditsRoll(level, nullptr, {market.at.x, market.at.y - market.zoom + 1.6f}, market.at.y + market.zoom,
-                   CreditLineHeight, {market.at.x + 9.5f, market.at.y - market.zoom + 0.7f});
+    AddCreditsRoll(level, nullptr, {market.at.x + CreditsColumnX, market.at.y - market.zoom + 1.6f}, market.at.y + market.zoom,
+                   CreditLineHeight, {market.at.x + CreditsHintX, market.at.y - market.zoom + 0.7f});
     AddMusic(level, "music_credits");
     level.UseArchetype("Pause");
 }

@@ -18,6 +18,8 @@ namespace
     const Color HeadingColor{0.95f, 0.75f, 0.5f};
     const Color LineColor{1.0f, 0.94f, 0.82f};
     const Color HintColor{1.0f, 0.9f, 0.7f};
+    // The hints are smaller than the lines, to stand aside in a corner of the view.
+    constexpr float HintScale = 0.7f;
     constexpr const char* RollFont = "Cella";
 
     enum class Kind
@@ -71,9 +73,10 @@ namespace
          {"Skeletons and sounds from our own generators", "Hezurdurak eta soinuak, geure sortzaileenak",
           "Esqueletos y sonidos de nuestros propios generadores"}},
         {Kind::Line,
-         {"Built on SDL2, OpenGL, GLEW, GLM, FreeType, JsonCpp, Dear ImGui and stb",
-          "SDL2, OpenGL, GLEW, GLM, FreeType, JsonCpp, Dear ImGui eta stb-ren gainean eraikia",
-          "Hecho con SDL2, OpenGL, GLEW, GLM, FreeType, JsonCpp, Dear ImGui y stb"}},
+         {"Built on SDL2, OpenGL, GLEW and GLM,", "SDL2, OpenGL, GLEW, GLM, FreeType,", "Hecho con SDL2, OpenGL, GLEW, GLM,"}},
+        {Kind::Line,
+         {"FreeType, JsonCpp, Dear ImGui and stb", "JsonCpp, Dear ImGui eta stb-ren gainean eraikia",
+          "FreeType, JsonCpp, Dear ImGui y stb"}},
         {Kind::Gap, {"", "", ""}},
         {Kind::Title, {"Thank you for playing!", "Eskerrik asko jokatzeagatik!", "¡Gracias por jugar!"}},
     };
@@ -107,8 +110,8 @@ GameObject* AddCreditsRoll(LevelDraft& level, GameObject* parent, glm::vec2 at, 
 
     // The hints leave the roll when it starts and stay where they are: placed from the roll.
     GameObject* key = level.Object(roll, "GoFasterKey", hintAt - at);
-    AddWords(level, key, FasterKeyboard, "HUD", 1.0f, TextSize(lineHeight, 0.85f), HintColor).mVisible = false;
+    AddWords(level, key, FasterKeyboard, "HUD", 1.0f, TextSize(lineHeight, HintScale), HintColor).mVisible = false;
     GameObject* pad = level.Object(roll, "GoFasterCon", hintAt - at);
-    AddWords(level, pad, FasterController, "HUD", 1.0f, TextSize(lineHeight, 0.85f), HintColor).mVisible = false;
+    AddWords(level, pad, FasterController, "HUD", 1.0f, TextSize(lineHeight, HintScale), HintColor).mVisible = false;
     return roll;
 }
