@@ -121,6 +121,9 @@ bool LevelHarness::Start()
     DeltaTime = 0.0f;
     LevelTime = ShipDistance = 0.0;
     NextObjectId = 0;
+    // SDL holds back controller events while the window lacks the focus, which a test's
+    // window loses to every window opened after it: the virtual pad must reach it anyway.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 
     GameState* first = Dorvelhaven::StartUp();
     if (!first)
