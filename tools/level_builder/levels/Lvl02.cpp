@@ -129,17 +129,20 @@ namespace
         GameObject* sails = Manager::FindObject("RearSailsShip", ship);
         if (!sails)
             return;
-        // Sizes are in the skeleton's units: the sails' object scales them to the ship.
-        GameObject* lantern = level.Object(sails, "MastheadLantern", {0.0f, 0.0f}, {0.14f, 0.2f});
+        // Sizes are in the skeleton's units: the sails' object scales them to the ship. The
+        // lantern hangs under the pinned point, so it swings as the bone turns.
+        GameObject* lantern = level.Object(sails, "MastheadLantern");
         AtSpineBone& pin = level.Add<AtSpineBone>(lantern);
         pin.mSpineObjName = "RearSailsShip";
         pin.mBoneName = "flag";
         pin.mPosCorrX = pin.mPosCorrY = 1.0f;
-        level.Sprite(lantern, "Assets/Sprites/WhiteRect.png", "Ship", 7.65f, Color(0.25f, 0.2f, 0.16f));
-        GameObject* light = level.Object(lantern, "LanternLight", {0.0f, -0.1f}, {0.7f, 0.45f});
-        level.Sprite(light, "Assets/Sprites/WhiteCircle.png", "Ship", 7.64f, Color(1.0f, 0.82f, 0.42f));
-        GameObject* glow = level.Object(lantern, "LanternGlow", {0.0f, -0.1f}, {3.0f, 2.1f});
-        level.Sprite(glow, "Assets/Sprites/WhiteCircle.png", "Ship", 7.66f, Color(1.0f, 0.78f, 0.38f, 0.22f));
+        const glm::vec2 hang{0.0f, -0.4f};
+        level.Sprite(level.Object(lantern, "LanternGlow", hang, {1.1f, 1.1f}), "Assets/Sprites/WhiteCircle.png", "Ship",
+                     7.66f, Color(1.0f, 0.78f, 0.38f, 0.3f));
+        level.Sprite(level.Object(lantern, "LanternBody", hang, {0.2f, 0.28f}), "Assets/Sprites/WhiteRect.png", "Ship", 7.65f,
+                     Color(0.25f, 0.2f, 0.16f));
+        level.Sprite(level.Object(lantern, "LanternLight", hang, {0.14f, 0.18f}), "Assets/Sprites/WhiteCircle.png", "Ship",
+                     7.64f, Color(1.0f, 0.85f, 0.45f));
     }
 
     // A grunt that runs from the city across the deck and away when the escape begins.
