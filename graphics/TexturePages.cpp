@@ -39,11 +39,11 @@ const TexturePages::Place* TexturePages::Find(const Texture& texture)
         !Reserve(texture.mWidth + 2 * Border, texture.mHeight + 2 * Border, page, x, y))
         return nullptr;
     const std::vector<uint8_t> pixels = BorderedPixels(texture);
+    // Rows of four-byte pixels meet any row alignment the program sets, so the pixel-store
+    // state is left as it is.
     glBindTexture(GL_TEXTURE_2D, page);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, texture.mWidth + 2 * Border, texture.mHeight + 2 * Border, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     const float size = float(PageSize);
     entry.mShared = true;
     entry.mPlace = Place{page, {float(x + Border) / size, float(y + Border) / size},
@@ -108,9 +108,7 @@ std::vector<uint8_t> TexturePages::BorderedPixels(const Texture& texture)
         // The pixels were let go after the upload: the GL texture still has them.
         image.resize(size_t(width) * size_t(height) * 4);
         glBindTexture(GL_TEXTURE_2D, texture.mTextureId);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
         source = image.data();
     }
     const int outWidth = width + 2 * Border, outHeight = height + 2 * Border;
