@@ -93,7 +93,9 @@ TEST_F(HudLevel, TheLevelFadesInOverTwoSecondsAndTheBarsGlideBackFromWhereTheyAr
     const std::vector<uint8_t> lastFaded = harness.ReadFrame(width, height);
     ASSERT_FALSE(lastFaded.empty());
     layer->mRenderToTextureActive = false;
-    EXPECT_LE(LargestDifference(lastFaded, harness.ReadFrame(width, height)), 1);
+    // The target keeps 8 bits of colour and of coverage: rounding in each may show as a
+    // step or two of a channel, never as a change one would see.
+    EXPECT_LE(LargestDifference(lastFaded, harness.ReadFrame(width, height)), 2);
     layer->mRenderToTextureActive = true;
     harness.RunFrames(1);
     EXPECT_FALSE(fade->mActive);
