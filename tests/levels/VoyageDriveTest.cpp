@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -79,6 +80,31 @@ TEST(VoyageDrive, FromTheCastleToTheForgeWhereTheDwarfsTalkLeadsOn)
     EXPECT_EQ(StateOf("ForgeEvent"), BuildingEvent::Stopping);
     harness.Stop();
     ExpectNoErrors(log);
+}
+
+TEST(VoyageDrive, OffTheDecksEndIntoTheHoldDeziraIsNotCrushedByTheBowWall)
+{
+    LevelHarness harness(LevelHarness::RepositoryData);
+    StartShippedLevel(harness, "Lvl01.5.json");
+    harness.mFrameSeconds = 1.0 / 60.0;
+    // The ship stands at the castle; she runs right along the upper deck and off its end,
+    // and tries the jetpack as she falls down beside the bow wall.
+    const float floorTop = WorldY("HoldFloor") + 0.3f;
+    float lowest = WorldY("Player");
+    const auto low = [&] {
+        lowest = std::min(lowest, WorldY("Player"));
+        return false;
+    };
+    harness.KeyDown(SDLK_d);
+    RunUntil(harness, 150, [&] {
+        if (WorldY("Player") < WorldY("UpperDeck") - 3.0f)
+            harness.KeyDown(SDLK_w);
+        return low();
+    });
+    harness.KeyUp(SDLK_w);
+    harness.KeyUp(SDLK_d);
+    RunUntil(harness, 90, low);
+    EXPECT_GT(lowest, floorTop) << "Dezira was taken off the ship";
 }
 
 TEST(VoyageDrive, FromTheForgeThroughTheCityToTheBoss)

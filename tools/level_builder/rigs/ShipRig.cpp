@@ -175,9 +175,10 @@ namespace
     void AddHull(LevelDraft& level, GameObject* ship)
     {
         // Where Dezira stands: the upper deck, the hold's floor and a shelf, and the end
-        // walls of the hold.
+        // walls of the hold. The floor reaches the walls: an end of it short of a wall reads
+        // as a wall at her feet, and with the real wall beside her she counts as crushed.
         Solid(level, ship, "UpperDeck", {-1.0f, 1.5f}, {22.0f, 0.6f}, Planks, true);
-        Solid(level, ship, "HoldFloor", {0.0f, -7.3f}, {23.0f, 0.6f}, Planks, true);
+        Solid(level, ship, "HoldFloor", {0.0f, -7.3f}, {24.0f, 0.6f}, Planks, true);
         Solid(level, ship, "HoldShelf", {-8.75f, -2.9f}, {5.5f, 0.4f}, Planks, true);
         Solid(level, ship, "SternWall", {-12.25f, -2.85f}, {0.5f, 9.3f}, Timber, false);
         Solid(level, ship, "BowWall", {12.25f, -2.85f}, {0.5f, 9.3f}, Timber, false);
