@@ -5,6 +5,7 @@
 // made at epoch e trusts exactly the pairs whose two colliders last changed before e.
 #include "physics/BroadPhase.h"
 
+#include "core/Transform2D.h"
 #include "physics/CircleCollider.h"
 #include "physics/ColliderComponent.h"
 #include "physics/OBBCollider.h"
@@ -50,17 +51,30 @@ namespace
         return a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
     }
 
-    bool EntryBefore(const SweepOrder::Entry& a, const SweepOrder::Entry& b)
+    // The colliders lie scattered in memory: each is asked for some entries ahead, and its
+    // transform a few entries ahead (by then the collider is at hand), so that reading the
+    // bounds does not wait on memory every time.
+    constexpr std::size_t kAhead = 16;
+    constexpr std::size_t kTransformAhead = 6;
+
+    void Ahead(const std::vector<ColliderComponent*>& list, std::size_t i)
     {
-        return a.bounds.minX != b.bounds.minX ? a.bounds.minX < b.bounds.minX : a.index < b.index;
+        if (i + kAhead < list.size() && list[i + kAhead] != nullptr)
+        {
+            __builtin_prefetch(list[i + kAhead]);
+            __builtin_prefetch(&list[i + kAhead]->mTransform);
+        }
+        if (i + kTransformAhead < list.size())
+            PassBounds::Prefetch(list[i + kTransformAhead]);
     }
 
-    // The colliders lie scattered in memory: each is asked for a few entries ahead, so that
-    // reading its bounds does not wait on memory every time.
-    constexpr std::size_t kAhead = 8;
+    // Goes up whenever a collider is placed anew, so that what was read of the colliders'
+    // places stays good until then.
+    uint64_t Placements = 0;
 
     void Remember(SweepOrder& m, ColliderComponent* collider, uint32_t index)
     {
+        ++Placements;
         m.indexOf[collider] = index;
         if (collider->mSweepOrderId != 0 && collider->mSweepOrderId != m.id)
             collider->mSweepShared = true;
@@ -103,60 +117,65 @@ namespace
             m.indexOf.clear();
             for (std::size_t i = 0; i < list.size(); ++i)
             {
-                if (i + kAhead < list.size())
-                    PassBounds::Prefetch(list[i + kAhead]);
+                Ahead(list, i);
                 if (list[i] != nullptr)
                 {
-                    m.bounds[i] = PassBounds::Of(list[i]);
+                    m.bounds[i] = ColliderBounds(list[i]);
                     Remember(m, list[i], static_cast<uint32_t>(i));
                 }
             }
-            ChooseBands();
-            for (std::vector<SweepOrder::Entry>& band : m.bands)
-                band.clear();
+            ChooseCells();
+            for (std::vector<SweepOrder::Entry>& cell : m.cells)
+                cell.clear();
             m.large.clear();
             for (uint32_t i = 0; i < list.size(); ++i)
-                Insert(i, false);
-            for (std::vector<SweepOrder::Entry>& band : m.bands)
-                std::sort(band.begin(), band.end(), EntryBefore);
+                Insert(i);
         }
 
         // The box at the index has new bounds (or a new collider), from the epoch given.
         void Move(uint32_t index, const Bounds& now, uint64_t epoch)
         {
             m.changedAt[index] = epoch;
-            // A box that keeps its bands moves along them: most moves are short.
-            if (m.placed[index] == 1 && m.list[index] != nullptr && Valid(now) && InBands(now) &&
-                Band(now.minY) == Band(m.bounds[index].minY) && Band(now.maxY) == Band(m.bounds[index].maxY))
+            // A box that keeps its cells only has its bounds rewritten there: most moves
+            // are short.
+            if (m.placed[index] == 1 && m.list[index] != nullptr && Valid(now) && InCells(now) &&
+                SameCells(now, m.bounds[index]))
             {
-                Slide(index, now);
+                ForEachCell(now, [&](std::vector<SweepOrder::Entry>& cell) {
+                    for (SweepOrder::Entry& entry : cell)
+                    {
+                        if (entry.index == index)
+                            entry.bounds = now;
+                    }
+                });
                 m.bounds[index] = now;
                 return;
             }
             Remove(index);
             m.bounds[index] = now;
-            Insert(index, true);
+            Insert(index);
         }
 
         // Calls found(index) for every box overlapping the bounds; a box reaching into
-        // several bands of the search may be found more than once.
+        // several cells of the search may be found more than once.
         template <class Found>
         void Find(const Bounds& b, const Found& found) const
         {
             if (!Valid(b))
                 return;
-            if (!m.bands.empty())
+            if (!m.cells.empty())
             {
-                const std::size_t last = Band(b.maxY);
-                const SweepOrder::Entry key{{b.minX - m.reach, 0.0f, 0.0f, 0.0f}, 0};
-                for (std::size_t band = Band(b.minY); band <= last; ++band)
+                const std::size_t firstColumn = Column(b.minX), lastColumn = Column(b.maxX);
+                const std::size_t lastRow = Row(b.maxY);
+                for (std::size_t row = Row(b.minY); row <= lastRow; ++row)
                 {
-                    const std::vector<SweepOrder::Entry>& entries = m.bands[band];
-                    auto it = std::lower_bound(entries.begin(), entries.end(), key, EntryBefore);
-                    for (; it != entries.end() && it->bounds.minX <= b.maxX; ++it)
+                    for (std::size_t column = firstColumn; column <= lastColumn; ++column)
                     {
-                        if (Overlap(b, it->bounds))
-                            found(it->index);
+                        for (const SweepOrder::Entry& entry : m.cells[row * m.columns + column])
+                        {
+                            if (Overlap(b, entry.bounds))
+                                found(entry.index);
+                        }
                     }
                 }
             }
@@ -168,12 +187,12 @@ namespace
         }
 
     private:
-        // The band height is twice the usual box's height, so that most boxes reach into
-        // one or two bands; the bands cover the list's boxes as they stand (boxes that move
-        // beyond them count in the outermost ones), at most a few per box.
-        void ChooseBands()
+        // Cells twice the usual box's width and height, so that most boxes reach into one
+        // to four of them, over the list's boxes as they stand (boxes that move beyond
+        // count in the outermost cells); at most a few cells per box, larger cells else.
+        void ChooseCells()
         {
-            double heights = 0.0, widths = 0.0, low = 0.0, high = 0.0;
+            double heights = 0.0, widths = 0.0, lowX = 0.0, highX = 0.0, lowY = 0.0, highY = 0.0;
             std::size_t counted = 0;
             for (const Bounds& b : m.bounds)
             {
@@ -182,111 +201,106 @@ namespace
                     continue;
                 heights += b.maxY - b.minY;
                 widths += b.maxX - b.minX;
-                low = counted == 0 ? b.minY : std::min(low, static_cast<double>(b.minY));
-                high = counted == 0 ? b.maxY : std::max(high, static_cast<double>(b.maxY));
+                lowX = counted == 0 ? b.minX : std::min(lowX, static_cast<double>(b.minX));
+                highX = counted == 0 ? b.maxX : std::max(highX, static_cast<double>(b.maxX));
+                lowY = counted == 0 ? b.minY : std::min(lowY, static_cast<double>(b.minY));
+                highY = counted == 0 ? b.maxY : std::max(highY, static_cast<double>(b.maxY));
                 ++counted;
             }
+            m.cells.clear();
+            m.columns = m.rows = 0;
             if (counted == 0)
-            {
-                m.bands.clear();
-                m.reach = m.tallest = 0.0f;
                 return;
-            }
-            double bandHeight = std::max(2.0 * heights / static_cast<double>(counted), 1e-3);
+            double cellWidth = std::max(2.0 * widths / static_cast<double>(counted), 1e-3);
+            double cellHeight = std::max(2.0 * heights / static_cast<double>(counted), 1e-3);
             const double cap = 4.0 * static_cast<double>(counted) + 64.0;
-            if ((high - low) / bandHeight > cap)
-                bandHeight = (high - low) / cap;
-            const std::size_t count = static_cast<std::size_t>((high - low) / bandHeight) + 1;
-            m.originY = static_cast<float>(low);
-            m.inverseBandHeight = static_cast<float>(1.0 / bandHeight);
-            m.tallest = static_cast<float>(2.0 * bandHeight);
-            m.reach = static_cast<float>(std::max(4.0 * widths / static_cast<double>(counted), 1e-3));
-            m.bands.resize(count);
+            auto columns = [&] { return std::floor((highX - lowX) / cellWidth) + 1.0; };
+            auto rows = [&] { return std::floor((highY - lowY) / cellHeight) + 1.0; };
+            while (columns() * rows() > cap)
+            {
+                cellWidth *= 1.5;
+                cellHeight *= 1.5;
+            }
+            m.columns = static_cast<std::size_t>(columns());
+            m.rows = static_cast<std::size_t>(rows());
+            m.originX = static_cast<float>(lowX);
+            m.originY = static_cast<float>(lowY);
+            m.inverseCellWidth = static_cast<float>(1.0 / cellWidth);
+            m.inverseCellHeight = static_cast<float>(1.0 / cellHeight);
+            m.widest = static_cast<float>(2.0 * cellWidth);
+            m.tallest = static_cast<float>(2.0 * cellHeight);
+            m.cells.resize(m.columns * m.rows);
         }
 
-        std::size_t Band(float y) const
+        // The cell of a distance from the origin in cells; beyond the grid (or not a number)
+        // the outermost one. Truncation is the floor here, the distance being positive.
+        static std::size_t Clamp(float at, std::size_t count)
         {
-            const float band = std::floor((y - m.originY) * m.inverseBandHeight);
-            if (!(band > 0.0f))
+            if (!(at > 0.0f))
                 return 0;
-            const float last = static_cast<float>(m.bands.size() - 1);
-            return band >= last ? m.bands.size() - 1 : static_cast<std::size_t>(band);
+            const float last = static_cast<float>(count - 1);
+            return at >= last ? count - 1 : static_cast<std::size_t>(at);
         }
 
-        bool InBands(const Bounds& b) const
+        std::size_t Column(float x) const { return Clamp((x - m.originX) * m.inverseCellWidth, m.columns); }
+        std::size_t Row(float y) const { return Clamp((y - m.originY) * m.inverseCellHeight, m.rows); }
+
+        bool InCells(const Bounds& b) const
         {
-            return !m.bands.empty() && b.maxX - b.minX <= m.reach && b.maxY - b.minY <= m.tallest &&
+            return !m.cells.empty() && b.maxX - b.minX <= m.widest && b.maxY - b.minY <= m.tallest &&
                    std::isfinite(b.minX) && std::isfinite(b.minY);
         }
 
-        // sorted: put each entry in its place (else appended, sorted afterwards).
-        void Insert(uint32_t index, bool sorted)
+        bool SameCells(const Bounds& a, const Bounds& b) const
+        {
+            return Column(a.minX) == Column(b.minX) && Column(a.maxX) == Column(b.maxX) &&
+                   Row(a.minY) == Row(b.minY) && Row(a.maxY) == Row(b.maxY);
+        }
+
+        template <class Visit>
+        void ForEachCell(const Bounds& b, const Visit& visit)
+        {
+            const std::size_t firstColumn = Column(b.minX), lastColumn = Column(b.maxX);
+            const std::size_t lastRow = Row(b.maxY);
+            for (std::size_t row = Row(b.minY); row <= lastRow; ++row)
+            {
+                for (std::size_t column = firstColumn; column <= lastColumn; ++column)
+                    visit(m.cells[row * m.columns + column]);
+            }
+        }
+
+        void Insert(uint32_t index)
         {
             const Bounds& b = m.bounds[index];
             if (m.list[index] == nullptr || !Valid(b))
                 return;
-            if (!InBands(b))
+            if (!InCells(b))
             {
                 m.large.push_back(index);
                 m.placed[index] = 2;
                 return;
             }
-            const SweepOrder::Entry entry{b, index};
-            const std::size_t last = Band(b.maxY);
-            for (std::size_t band = Band(b.minY); band <= last; ++band)
-            {
-                std::vector<SweepOrder::Entry>& entries = m.bands[band];
-                if (sorted)
-                    entries.insert(std::lower_bound(entries.begin(), entries.end(), entry, EntryBefore), entry);
-                else
-                    entries.push_back(entry);
-            }
+            ForEachCell(b, [&](std::vector<SweepOrder::Entry>& cell) { cell.push_back({b, index}); });
             m.placed[index] = 1;
-        }
-
-        void Slide(uint32_t index, const Bounds& now)
-        {
-            const Bounds& before = m.bounds[index];
-            const SweepOrder::Entry old{before, index};
-            const std::size_t last = Band(before.maxY);
-            for (std::size_t band = Band(before.minY); band <= last; ++band)
-            {
-                std::vector<SweepOrder::Entry>& entries = m.bands[band];
-                std::size_t at =
-                    static_cast<std::size_t>(std::lower_bound(entries.begin(), entries.end(), old, EntryBefore) -
-                                             entries.begin());
-                if (at == entries.size() || entries[at].index != index)
-                    continue;
-                entries[at].bounds = now;
-                while (at > 0 && EntryBefore(entries[at], entries[at - 1]))
-                {
-                    std::swap(entries[at], entries[at - 1]);
-                    --at;
-                }
-                while (at + 1 < entries.size() && EntryBefore(entries[at + 1], entries[at]))
-                {
-                    std::swap(entries[at], entries[at + 1]);
-                    ++at;
-                }
-            }
         }
 
         void Remove(uint32_t index)
         {
-            const Bounds& b = m.bounds[index];
             if (m.placed[index] == 2)
                 m.large.erase(std::find(m.large.begin(), m.large.end(), index));
             else if (m.placed[index] == 1)
             {
-                const SweepOrder::Entry entry{b, index};
-                const std::size_t last = Band(b.maxY);
-                for (std::size_t band = Band(b.minY); band <= last; ++band)
-                {
-                    std::vector<SweepOrder::Entry>& entries = m.bands[band];
-                    const auto it = std::lower_bound(entries.begin(), entries.end(), entry, EntryBefore);
-                    if (it != entries.end() && it->index == index)
-                        entries.erase(it);
-                }
+                ForEachCell(m.bounds[index], [&](std::vector<SweepOrder::Entry>& cell) {
+                    for (std::size_t i = 0; i < cell.size(); ++i)
+                    {
+                        if (cell[i].index == index)
+                        {
+                            cell[i] = cell.back();
+                            cell.pop_back();
+                            break;
+                        }
+                    }
+                });
             }
             m.placed[index] = 0;
         }
@@ -339,9 +353,10 @@ namespace
             }
             if (sameStamp || collider == nullptr)
                 continue;
-            if (i + kAhead < list.size())
-                PassBounds::Prefetch(list[i + kAhead]);
-            const Bounds now = PassBounds::Of(collider);
+            Ahead(list, i);
+            // Read without leaving the bounds in the collider: the memory keeps them, and
+            // writing every collider of the level each pass costs more than reading it.
+            const Bounds now = ColliderBounds(collider);
             if (!SameBounds(now, m.bounds[i]))
                 grid.Move(static_cast<uint32_t>(i), now, epoch);
         }
@@ -477,14 +492,58 @@ namespace
 
     // For every pass slot, the collider's position in the list, or kAbsent: found through
     // the memory's index when the slots' colliders are known, else by reading every entry.
+    // The places of the slots' colliders as they read them, taken once per pass (every
+    // group pair asks again) and again after any collider was placed anew.
+    struct SlotPlace
+    {
+        uint64_t order;
+        uint32_t index;
+        bool shared;
+    };
+
+    const std::vector<SlotPlace>& SlotPlaces(const std::vector<ColliderComponent*>& slotColliders,
+                                             std::size_t slotCount)
+    {
+        static std::vector<SlotPlace> places;   // main thread only
+        static const std::vector<ColliderComponent*>* readFrom = nullptr;
+        static uint64_t readAtStamp = 0, readAtPlacements = 0;
+        const uint64_t stamp = PassBounds::Stamp();
+        const std::size_t count = std::min(slotCount, slotColliders.size());
+        if (stamp != 0 && stamp == readAtStamp && Placements == readAtPlacements && readFrom == &slotColliders &&
+            places.size() == count)
+            return places;
+        places.resize(count);
+        for (std::size_t slot = 0; slot < count; ++slot)
+        {
+            const ColliderComponent* collider = slotColliders[slot];
+            places[slot] = collider != nullptr
+                               ? SlotPlace{collider->mSweepOrderId, collider->mSweepIndex, collider->mSweepShared}
+                               : SlotPlace{0, 0, false};
+        }
+        readFrom = &slotColliders;
+        readAtStamp = stamp;
+        readAtPlacements = Placements;
+        return places;
+    }
+
     void PositionsBySlot(const SweepOrder& m, std::size_t slotCount,
                          const std::vector<ColliderComponent*>* slotColliders, std::vector<uint32_t>& positions)
     {
         positions.assign(slotCount, kAbsent);
         if (slotColliders != nullptr)
         {
-            for (std::size_t slot = 0; slot < slotCount && slot < slotColliders->size(); ++slot)
-                positions[slot] = PositionIn(m, (*slotColliders)[slot]);
+            const std::vector<SlotPlace>& places = SlotPlaces(*slotColliders, slotCount);
+            for (std::size_t slot = 0; slot < places.size(); ++slot)
+            {
+                const SlotPlace& place = places[slot];
+                const ColliderComponent* collider = (*slotColliders)[slot];
+                if (collider == nullptr)
+                    continue;
+                if (place.order == m.id && place.index < m.list.size() && m.list[place.index] == collider)
+                    positions[slot] = place.index;
+                else if (place.shared)
+                    positions[slot] = PositionIn(m, collider);
+            }
             return;
         }
         const std::vector<ColliderComponent*>& list = m.list;
@@ -643,8 +702,9 @@ namespace PassBounds
 
     void Prefetch(const ColliderComponent* collider)
     {
-        if (collider != nullptr)
-            __builtin_prefetch(&collider->mBoundsStamp);
+        // The collider itself is asked for some entries before; its transform now.
+        if (collider != nullptr && collider->mTransform != nullptr)
+            __builtin_prefetch(&collider->mTransform->mWorldTransform);
     }
 
     Bounds Of(ColliderComponent* collider)

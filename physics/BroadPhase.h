@@ -6,7 +6,7 @@
 // order a plain double loop would meet them, so events and pushes keep their order.
 //
 // Most colliders of a level stand still, so the work is kept from pass to pass: each list
-// has a memory (SweepOrder) holding its colliders' bounds in a grid of horizontal bands,
+// has a memory (SweepOrder) holding its colliders' bounds in a grid of cells,
 // and each pair of lists remembers the overlapping pairs it found. A pass reads every
 // collider's bounds once, moves in the grid only the colliders whose bounds changed, and
 // looks for new partners of those alone; pairs of two colliders that stood still are taken
@@ -49,7 +49,7 @@ namespace PassBounds
     uint64_t Stamp();
     // The collider at this index of the order's list may have moved; a null order is ignored.
     void NoteMoved(SweepOrder* order, uint32_t index);
-    // Asks the memory for the collider's remembered bounds ahead of use; null is ignored.
+    // Asks the memory for the collider's transform ahead of use; null is ignored.
     void Prefetch(const ColliderComponent* collider);
     // The collider's bounds as it stands now.
     Bounds Of(ColliderComponent* collider);
@@ -61,15 +61,15 @@ using IndexPair = std::pair<uint32_t, uint32_t>;
 void ResetSweepBands();
 
 // What is kept of one collider list between calls: the list as it was, its bounds by
-// index, and a grid of them. The level is cut into horizontal bands; each band holds the
-// boxes reaching into it sorted by left edge, so a box finds the boxes near it with one
-// search per band it reaches. Boxes far wider or taller than the list's usual one would
-// make every search long, so they are kept apart and checked against every search.
+// index, and a grid of them. The level is cut into cells about twice the usual box's size;
+// each cell lists the boxes reaching into it, so a box finds the boxes near it in the few
+// cells it reaches. Boxes far wider or taller than the cells would sit in many of them, so
+// they are kept apart and checked against every search.
 struct SweepOrder
 {
     SweepOrder();
 
-    // One box in a band.
+    // One box in a cell.
     struct Entry
     {
         Bounds bounds;
@@ -91,12 +91,14 @@ struct SweepOrder
     std::vector<ColliderComponent*> list;   // compared by address only, never followed
     std::vector<Bounds> bounds;             // by index, as placed in the grid
     std::vector<uint64_t> changedAt;        // by index: the epoch its bounds or collider last changed
-    std::vector<uint8_t> placed;            // by index: 0 nowhere, 1 in bands, 2 among the large
+    std::vector<uint8_t> placed;            // by index: 0 nowhere, 1 in cells, 2 among the large
     std::unordered_map<const ColliderComponent*, uint32_t> indexOf;
-    float originY = 0.0f, inverseBandHeight = 1.0f;
-    float reach = 0.0f;           // the widest box the bands hold
-    float tallest = 0.0f;         // the tallest box the bands hold
-    std::vector<std::vector<Entry>> bands;
+    // The cells: columns by rows from the origin, each listing the boxes reaching into it.
+    float originX = 0.0f, originY = 0.0f, inverseCellWidth = 1.0f, inverseCellHeight = 1.0f;
+    float widest = 0.0f;          // the widest box the cells hold
+    float tallest = 0.0f;         // the tallest box the cells hold
+    std::size_t columns = 0, rows = 0;
+    std::vector<std::vector<Entry>> cells;
     std::vector<uint32_t> large;
     std::vector<PairMemory> pairMemories;
     // Within one pass: the pass stamp the bounds were read under, and the indices whose
