@@ -91,8 +91,9 @@ namespace
         if (collider->mSweepOrderId == m.id && collider->mSweepIndex < m.list.size() &&
             m.list[collider->mSweepIndex] == collider)
             return collider->mSweepIndex;
-        // Only a collider some other memory placed can be listed here without being marked.
-        if (!collider->mSweepShared)
+        // Only a collider some other memory placed can be listed here without being marked,
+        // or a new one at the address of one that was (its marks start empty).
+        if (!collider->mSweepShared && collider->mSweepOrderId != 0)
             return ColliderComponent::NoPassSlot;
         const auto found = m.indexOf.find(collider);
         return found == m.indexOf.end() ? ColliderComponent::NoPassSlot : found->second;
@@ -517,7 +518,8 @@ namespace
         {
             const ColliderComponent* collider = slotColliders[slot];
             places[slot] = collider != nullptr
-                               ? SlotPlace{collider->mSweepOrderId, collider->mSweepIndex, collider->mSweepShared}
+                               ? SlotPlace{collider->mSweepOrderId, collider->mSweepIndex,
+                                           collider->mSweepShared || collider->mSweepOrderId == 0}
                                : SlotPlace{0, 0, false};
         }
         readFrom = &slotColliders;
