@@ -5,9 +5,10 @@
 // Every level change comes from the game itself: the level's own trigger, talk or death,
 // never a call of the test's. Between two changes the run takes short cuts so that it
 // stays short: the world jumps forward until the next trigger or building is just ahead of
-// the ship, Dezira is put beside the character she talks to, the wheel she takes or the
-// doorway she walks through, and the ship is kept afloat (this run is about the hand-overs,
-// not about dodging). The frame time is the engine's longest, for the fewest frames.
+// the ship (the sea levels' scripted player does this, and walks Dezira ashore to talk),
+// the tutorial's exit is brought to Dezira, she is put just inside the end level's doorways,
+// and the ship is kept afloat (this run is about the hand-overs, not about dodging). The
+// frame time is the engine's longest, for the fewest frames.
 //
 // A second, shorter run plays the intro, the hub and the end level on a game controller in
 // Basque, and checks that the credits are written, drawable and fit in all three languages.
@@ -22,9 +23,6 @@
 #include "game/enemies/FinalBoss.h"
 #include "game/levels/BuildingEvent.h"
 #include "game/levels/NPC.h"
-#include "game/levels/Parallax.h"
-#include "game/levels/PresentationBomber.h"
-#include "game/levels/WorldMovement.h"
 #include "game/presentation/CameraForEndGame.h"
 #include "game/presentation/Credits.h"
 #include "game/presentation/ShipGoingForward.h"
@@ -35,6 +33,7 @@
 #include "graphics/TextComponent.h"
 #include "level/LevelHarness.h"
 #include "level/LogCapture.h"
+#include "levels/VoyageDriver.h"
 #include "physics/RigidBody.h"
 #include "platform/InputActions.h"
 #include "platform/WindowManager.h"
@@ -47,33 +46,17 @@
 #include <string>
 #include <vector>
 
+using voyage::Find;
+using voyage::WorldX;
+
 namespace
 {
     constexpr double FrameSeconds = 0.05;
-    // Well behind the ship's stern, out of sight.
-    constexpr float LeftBehindX = -100.0f;
-
-    GameObject* Find(const char* name)
-    {
-        return Manager::FindObject(name);
-    }
 
     Transform2D* TransformOf(const char* name)
     {
         GameObject* object = Find(name);
         return object ? object->GetComponent<Transform2D>() : nullptr;
-    }
-
-    float WorldX(const char* name)
-    {
-        Transform2D* transform = TransformOf(name);
-        return transform ? transform->mWorldTransform.mPosition.x : -1000.0f;
-    }
-
-    StationInterface* Ship()
-    {
-        GameObject* player = Find("Player");
-        return player ? player->GetComponent<StationInterface>() : nullptr;
     }
 
     // The world x of the window's left and right edges.
@@ -105,13 +88,6 @@ namespace
         return x > span.x && x < span.y;
     }
 
-    int EventState(const char* event)
-    {
-        GameObject* object = Find(event);
-        BuildingEvent* script = object ? object->GetDerivedComponent<BuildingEvent>() : nullptr;
-        return script ? script->mState : -1;
-    }
-
     bool InLevel(const char* name)
     {
         return CurrentLevel == GetLevelIndex(name);
@@ -133,7 +109,7 @@ namespace
         // One frame with the ship kept afloat.
         void Frame()
         {
-            if (StationInterface* ship = Ship())
+            if (StationInterface* ship = voyage::Ship())
             {
                 ship->mInvulnerable = true;
                 ShipLife = 12.0f;
@@ -183,69 +159,33 @@ namespace
             Run(0.5);
         }
 
-        // Moves the scrolling world on until the marker stands `ahead` units in front of
-        // the ship's bow, as if the ship had sailed there.
-        void JumpWorldTo(GameObject* marker, float ahead)
-        {
-            ASSERT_NE(marker, nullptr);
-            const float x = marker->GetComponent<Transform2D>()->mWorldTransform.mPosition.x;
-            MoveWorld((x - (WorldX("MRR") + ahead)) / PreviewShipSpeed());
-            Manager::UpdateWorldTransforms();
-            // A presentation the jump left far behind would have played out and gone by
-            // now; left to start there, it would wait for a blast that can no longer reach.
-            std::vector<PresentationBomber*> bombers;
-            Manager::CollectComponents(bombers);
-            for (PresentationBomber* bomber : bombers)
-                if (bomber->CurrentState() == PresentationBomber::Waiting &&
-                    bomber->mOwnerObj->GetComponent<Transform2D>()->mWorldTransform.mPosition.x < LeftBehindX)
-                    bomber->mOwnerObj->mParent->mAlive = false;
-            Frame();
-        }
-
         // Dezira takes the wheel of a ship held at a building, and the ship sets off.
-        void TakeWheel(const char* event)
+        void SetOffFrom(const char* event)
         {
-            ASSERT_EQ(EventState(event), BuildingEvent::Stopping);
-            ASSERT_EQ(Ship()->mShipSpeed, 0.0f);
-            glm::vec3 wheel = TransformOf("SWheel")->mWorldTransform.mPosition;
-            PutDezira({wheel.x, wheel.y + 0.6f, 0.0f});
-            Press(SDLK_e);
-            ASSERT_TRUE(Ship()->mWheelManned);
-            ASSERT_TRUE(RunUntil([event] { return EventState(event) == BuildingEvent::Finished; }, 15.0));
+            ASSERT_EQ(voyage::StateOf(event), BuildingEvent::Stopping);
+            ASSERT_EQ(voyage::Ship()->mShipSpeed, 0.0f);
+            ASSERT_TRUE(voyage::TakeTheWheel(mHarness));
+            ASSERT_TRUE(RunUntil([event] { return voyage::StateOf(event) == BuildingEvent::Finished; }, 15.0));
         }
 
-        // The ship brakes at the building ahead and stops; its character becomes talkable.
+        // The ship, jumped on to the building ahead, brakes and stops in front of it.
         void SailToBuilding(const char* event, const char* character)
         {
-            ASSERT_EQ(EventState(event), BuildingEvent::Waiting);
-            JumpWorldTo(Find(event)->FindChild("SpeedDown"), 1.0f);
-            ASSERT_TRUE(RunUntil([&] { return Ship()->mShipSpeed <= 0.0f && Find(character)->GetComponent<NPC>()->mActivated; },
+            ASSERT_EQ(voyage::StateOf(event), BuildingEvent::Waiting);
+            voyage::SailUpTo(Find(event)->FindChild("SpeedDown"), 1.0f);
+            ASSERT_TRUE(RunUntil([&] { return voyage::Ship()->mShipSpeed <= 0.0f && Find(character)->GetComponent<NPC>()->mActivated; },
                                  20.0));
+            voyage::ClearEnemies(World);
         }
 
-        // Dezira steps off the bow beside the character, talks, and reads every line.
-        bool TalkTo(const char* character, const char* nextLevel)
+        // Dezira walks ashore to the character (in the picture beside her), talks and reads
+        // every line.
+        void TalkAshore(const char* character, const char* nextLevel)
         {
-            const glm::vec3 feet = TransformOf(character)->mWorldTransform.mPosition;
-            PutDezira({feet.x - 0.6f, feet.y + 1.0f, 0.0f});
-            Press(SDLK_e);
-            if (!Find(character)->GetComponent<NPC>()->IsTalking())
-            {
-                ADD_FAILURE() << character << " does not talk";
-                return false;
-            }
-            // Once the camera's glide to the talk is over, the character is in the picture.
-            Run(1.2);
-            EXPECT_TRUE(InView(feet.x)) << character << " is out of the picture";
+            ASSERT_TRUE(voyage::WalkAshore(mHarness, character));
+            EXPECT_TRUE(InView(WorldX(character))) << character << " is out of the picture";
             Shot(std::string("whole-game-") + character);
-            const unsigned start = CurrentLevel;
-            for (int line = 0; line < 16 && CurrentLevel == start; ++line)
-            {
-                Run(0.5);
-                Press(SDLK_RETURN);
-            }
-            Run(0.2);
-            return InLevel(nextLevel);
+            ASSERT_TRUE(voyage::TalkTo(mHarness, character, nextLevel));
         }
 
         // Accept (the A button on the controller), pressed and let go.
@@ -365,21 +305,24 @@ TEST_F(WholeGame, FromTheLogosThroughEveryLevelToTheCreditsAndBackToTheHub)
 
     // Level 1 stops at the King's castle; his talk leads on.
     Run(1.0);
-    SailToBuilding("CastleEvent", "King");
-    ASSERT_TRUE(TalkTo("King", "Lvl01.5"));
+    ASSERT_NO_FATAL_FAILURE(SailToBuilding("CastleEvent", "King"));
+    ASSERT_NO_FATAL_FAILURE(TalkAshore("King", "Lvl01.5"));
     EXPECT_EQ(Progress(), 2);
 
-    // Level 1.5 starts held at the castle and stops at the Dwarf's forge.
+    // Level 1.5 starts held at the castle; the bomber's show plays on the way to the forge.
     Run(0.5);
-    TakeWheel("CastleEvent");
-    SailToBuilding("ForgeEvent", "Dwarf");
-    ASSERT_TRUE(TalkTo("Dwarf", "Lvl02"));
+    ASSERT_NO_FATAL_FAILURE(SetOffFrom("CastleEvent"));
+    voyage::SailUpTo(Find("PresentationBomber"), 190.0f);
+    ASSERT_TRUE(RunUntil([] { return InputBlocked; }, 10.0));
+    ASSERT_TRUE(RunUntil([] { return !InputBlocked; }, 30.0));
+    ASSERT_NO_FATAL_FAILURE(SailToBuilding("ForgeEvent", "Dwarf"));
+    ASSERT_NO_FATAL_FAILURE(TalkAshore("Dwarf", "Lvl02"));
     EXPECT_EQ(Progress(), 3);
 
     // Level 2 starts held at the forge; past the city its exit meets the bow.
     Run(0.5);
-    TakeWheel("ForgeEvent");
-    JumpWorldTo(Find("LevelExit"), -1.0f);
+    ASSERT_NO_FATAL_FAILURE(SetOffFrom("ForgeEvent"));
+    voyage::SailUpTo(Find("LevelExit"), -1.0f);
     ASSERT_TRUE(ReachLevel("FinalBoss", 1.0));
     EXPECT_EQ(Progress(), 4);
 
