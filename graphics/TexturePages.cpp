@@ -30,8 +30,9 @@ const TexturePages::Place* TexturePages::Find(const Texture& texture)
     if (!Enabled || texture.mTextureId == 0)
         return nullptr;
     Entry& entry = mEntries[&texture];
+    // Mipmaps made after the copy sample otherwise: the image goes back to its own texture.
     if (entry.mUpload == texture.mUploadSerial)
-        return entry.mShared ? &entry.mPlace : nullptr;
+        return entry.mShared && !texture.mMipMap ? &entry.mPlace : nullptr;
     entry = Entry{texture.mUploadSerial, false, Place{}};
     GLuint page = 0;
     int x = 0, y = 0;

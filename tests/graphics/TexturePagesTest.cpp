@@ -1,7 +1,8 @@
 // Shared pages of small images: an image lands in a page with a border of its edge pixels
 // (whether its pixels are still kept or only its GL texture has them), only images that
-// sample alike in a page are taken, an image uploaded again is copied again, and full
-// pages leave the rest of the images in their own textures.
+// sample alike in a page are taken, an image uploaded again is copied again (one mipmapped
+// after the copy goes back to its own texture), and full pages leave the rest of the images
+// in their own textures.
 #include "RenderFixture.h"
 
 #include "graphics/Texture.h"
@@ -135,7 +136,7 @@ TEST_F(TexturePagesTest, OnlyImagesThatSampleAlikeInAPageAreTaken)
     TexturePages::Enabled = true;
 }
 
-TEST_F(TexturePagesTest, AnImageUploadedAgainIsCopiedAgain)
+TEST_F(TexturePagesTest, AnImageUploadedAgainIsCopiedAgainAndOneMipmappedLaterLeavesItsPage)
 {
     Texture texture;
     MakeImage(texture, 4, 4, 1);
@@ -148,6 +149,8 @@ TEST_F(TexturePagesTest, AnImageUploadedAgainIsCopiedAgain)
     const int x = int(again->mOrigin.x * TexturePages::PageSize);
     const int y = int(again->mOrigin.y * TexturePages::PageSize);
     EXPECT_EQ(PagePixels(again->mPage, x, y, 4, 4), std::vector<uint8_t>(texture.mPixels, texture.mPixels + 64));
+    texture.SetMipMap(true);
+    EXPECT_EQ(TexturePages::Instance().Find(texture), nullptr) << "mipmapped after the copy";
 }
 
 TEST_F(TexturePagesTest, FullPagesLeaveTheRestInTheirOwnTextures)
