@@ -23,6 +23,7 @@
 #include "game/ship/StationReload.h"
 #include "game/ship/StationWheel.h"
 #include "level/LevelHarness.h"
+#include "support/FindComponent.h"
 #include "level/LogCapture.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/SpineAnimation.h"
@@ -37,15 +38,7 @@
 
 namespace
 {
-    template <class T>
-    T& Find(const char* object)
-    {
-        GameObject* found = Manager::FindObject(object);
-        T* component = found ? found->GetComponent<T>() : nullptr;
-        if (!component)
-            throw std::runtime_error(std::string("missing ") + object);
-        return *component;
-    }
+    using TestObjects::Find;
 
     int BulletsInFlight()
     {

@@ -33,10 +33,12 @@
 
 namespace
 {
-    // About two rounds of the fight, two minutes or so, for a crew at the cannon and the
-    // flamethrower: a head hit while it charges costs it 10, a cannon ball 1, each tongue of
-    // flame 0.03 on each piece it touches.
-    constexpr float Health = 45.0f;
+    // A round of the fight for a crew that keeps the cannon on the head and lights the
+    // flamethrower for the hull pass, two or three for one that misses: a head hit while it
+    // charges costs it 10, a cannon ball 1, each tongue of flame 0.03 on each piece it
+    // touches. Much more and the called crew sinks the ship first, as the boarders break a
+    // station with every unit of life they take.
+    constexpr float Health = 30.0f;
     // One tail step: the body's pieces trail this many seconds behind one another.
     constexpr float TailStep = 0.25f;
     constexpr float DeathTailStep = 0.1f;
