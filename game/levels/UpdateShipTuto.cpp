@@ -123,7 +123,7 @@ void UpdateShipTuto::OnAwake()
         return;
     }
     if (Transform2D* second = LevelLinks::Get<Transform2D>("secondMoving", Source))
-        second->mLocalTransform.mPosition = glm::vec3(666.0f, 2.0f, 0.0f);
+        second->mLocalTransform.mPosition = glm::vec3(SecondGroupX, SecondGroupY, 0.0f);
 }
 
 UpdateShipTuto::Step UpdateShipTuto::CurrentStep() const

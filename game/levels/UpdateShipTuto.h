@@ -31,6 +31,11 @@ class UpdateShipTuto : public Script
 
     Step CurrentStep() const;
 
+    // Where the second group of lesson rocks waits while the first lesson runs, out of
+    // sight ahead of the ship; the level places that group's rocks relative to it.
+    static constexpr float SecondGroupX = 666.0f;
+    static constexpr float SecondGroupY = 2.0f;
+
     float mDashPromptStart = 3.0f;
     float mDashPromptEnd = 3.5f;
     float mStepTimer = 0.0f;

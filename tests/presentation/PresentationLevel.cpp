@@ -5,13 +5,13 @@
 
 #include <cstdlib>
 
-bool PresentationLevel::Start(LevelHarness& harness, const std::string& objectsFile)
+bool PresentationLevel::Start(LevelHarness& harness, const std::string& objectsFile, glm::ivec2 window)
 {
     Json::Value shipped;
     if (!JsonFile::Load("Assets/Settings/Settings.json", shipped, "PresentationLevel", "Start"))
         return false;
-    harness.mSettings["ResWidth"] = 960;
-    harness.mSettings["ResHeight"] = 540;
+    harness.mSettings["ResWidth"] = window.x;
+    harness.mSettings["ResHeight"] = window.y;
     harness.mSettings["NoEditor"] = true;
     for (const std::string& key : harness.mSettings.getMemberNames())
         shipped["Settings"][key] = harness.mSettings[key];
@@ -33,6 +33,8 @@ GameObject* PresentationLevel::Object(const char* name)
 {
     return Manager::FindObject(name);
 }
+
+bool PresentationLevel::TakesShots() { return std::getenv("DORVEL_SCREENSHOTS") != nullptr; }
 
 void PresentationLevel::Shot(const LevelHarness& harness, const std::string& name)
 {

@@ -4,6 +4,8 @@
 // Screenshots go to $DORVEL_SCREENSHOTS when it is set.
 #include "level/LevelHarness.h"
 
+#include <glm/vec2.hpp>
+
 #include <string>
 
 class Component;
@@ -11,8 +13,13 @@ class GameObject;
 
 namespace PresentationLevel
 {
-    // Makes the level whose objects file is <objectsFile> the first level and starts it.
-    bool Start(LevelHarness& harness, const std::string& objectsFile);
+    // The window of the runs: large enough for pictures that show the game.
+    inline constexpr glm::ivec2 PictureWindow{960, 540};
+    // Makes the level whose objects file is <objectsFile> the first level and starts it in a
+    // window of that size.
+    bool Start(LevelHarness& harness, const std::string& objectsFile, glm::ivec2 window = PictureWindow);
+    // Whether this run writes screenshots ($DORVEL_SCREENSHOTS is set).
+    bool TakesShots();
     // The named object's component of class T, or null.
     template <class T>
     T* Find(const char* name);

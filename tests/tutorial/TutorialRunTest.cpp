@@ -1,7 +1,9 @@
-// The shipped level "Tutorial" played by a scripted Dezira: keys through the real input, with
-// jumps from one spot to the next in place of the walks between them. The harbour's props
-// and triggers move the lessons on; the sea lessons step from the wheel to the hand-over in
-// order, each step once; a reload after the dash course starts at the hand-over.
+// The shipped level "Tutorial" played by a scripted Dezira from the hub's Play to level 1:
+// keys through the real input, walks along the flat stretches and jumps from one spot to
+// the next in place of the climbs. The lessons move on from their own triggers and
+// dialogue chains; the sea lessons step from the wheel to the hand-over in order, each step
+// once; a reload after the dash course starts at the hand-over; a controller takes the first
+// steps as the keyboard does.
 #include "core/EngineGlobals.h"
 #include "core/GameHooks.h"
 #include "core/Manager.h"
@@ -13,11 +15,13 @@
 #include "game/levels/UpdateCameraTutorial.h"
 #include "game/levels/UpdateShipTuto.h"
 #include "game/levels/WorldMovement.h"
+#include "game/presentation/CameraForTutorial.h"
 #include "game/presentation/Dialogue.h"
 #include "game/ship/PlayerMovement.h"
 #include "game/ship/Station.h"
 #include "game/ship/StationInterface.h"
 #include "graphics/SpriteComponent.h"
+#include "graphics/TextComponent.h"
 #include "level/LevelHarness.h"
 #include "level/LogCapture.h"
 #include "level/TestProbe.h"
@@ -29,12 +33,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace
 {
     // The longest frame the engine takes: the fewest frames for the tutorial's minutes of play.
     constexpr float FrameSeconds = 0.05f;
+
+    enum class Pad { Keyboard, Controller };
 
     class TutorialRun : public ::testing::Test
     {
@@ -43,29 +51,40 @@ namespace
         {
             GameHooks::TutorialCheckpoint = 0;
             mHarness.mFrameSeconds = FrameSeconds;
-            ASSERT_TRUE(PresentationLevel::Start(mHarness, "Tutorial.json"));
-            // The hub's Play, as a player starts the tutorial: the camera reaches the main
-            // window, accept clicks Play, the menu fades and Dezira walks in.
-            mHarness.RunFrames(static_cast<int>(3.0f / FrameSeconds));
-            mHarness.KeyDown(SDLK_e);
-            mHarness.RunFrames(2);
-            mHarness.KeyUp(SDLK_e);
-            for (int frame = 0; frame < 1200 && InMenu; ++frame)
-                mHarness.RunFrames(1);
-            ASSERT_FALSE(InMenu);
+            // The controller is used whenever one is plugged in.
+            mHarness.mSettings["Controller"] = true;
+            // The pictures need a window that shows the game; the checks alone run in a small
+            // one, where the software renderer's frames cost far less.
+            const glm::ivec2 window = PresentationLevel::TakesShots() ? PresentationLevel::PictureWindow : glm::ivec2(320, 180);
+            ASSERT_TRUE(PresentationLevel::Start(mHarness, "Tutorial.json", window));
             ASSERT_NE(Tuto(), nullptr);
         }
 
         void TearDown() override { GameHooks::TutorialCheckpoint = 0; }
 
+        // The hub's Play, as a player starts the tutorial: the camera reaches the main window,
+        // accept clicks Play, the menu fades and Dezira walks in.
+        void PlayFromHub(Pad pad)
+        {
+            mHarness.RunFrames(static_cast<int>(3.0f / FrameSeconds));
+            Accept(pad);
+            for (int frame = 0; frame < 1200 && InMenu; ++frame)
+                mHarness.RunFrames(1);
+            ASSERT_FALSE(InMenu);
+            ASSERT_FALSE(InputBlocked);
+        }
+
         UpdateShipTuto* Tuto() { return PresentationLevel::Find<UpdateShipTuto>("TutorialWatch"); }
+        Transform2D& Player() { return *PresentationLevel::Find<Transform2D>("Player"); }
+        float PlayerX() { return Player().mWorldTransform.mPosition.x; }
+        float XOf(const char* name) { return PresentationLevel::Find<Transform2D>(name)->mWorldTransform.mPosition.x; }
 
         // One frame, noting every step the tutorial enters.
         void Frame()
         {
             mHarness.RunFrames(1);
-            if (PlayerMovement* player = PresentationLevel::Find<PlayerMovement>("Player"))
-                player->mActive = true;
+            if (!Tuto())
+                return;
             const UpdateShipTuto::Step step = Tuto()->CurrentStep();
             if (mSteps.empty() || mSteps.back() != step)
                 mSteps.push_back(step);
@@ -105,6 +124,23 @@ namespace
             Frame();
         }
 
+        void Press(SDL_GameControllerButton button)
+        {
+            mHarness.ControllerButton(button, true);
+            Frame();
+            Frame();
+            mHarness.ControllerButton(button, false);
+            Frame();
+        }
+
+        void Accept(Pad pad)
+        {
+            if (pad == Pad::Controller)
+                Press(SDL_CONTROLLER_BUTTON_A);
+            else
+                Press(SDLK_e);
+        }
+
         void Hold(SDL_Keycode key, float seconds)
         {
             mHarness.KeyDown(key);
@@ -113,40 +149,139 @@ namespace
             Frame();
         }
 
-        // Dezira stands at the named object (at its height plus dy).
+        // Dezira walks (stick or keys) towards x until she reaches it or the walk has done
+        // what it was for; false when the time runs out first.
+        bool WalkTo(float x, Pad pad = Pad::Keyboard, const std::function<bool()>& done = nullptr, float seconds = 10.0f)
+        {
+            const bool right = PlayerX() < x;
+            if (pad == Pad::Controller)
+                mHarness.ControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, right ? 32767 : -32768);
+            else
+                mHarness.KeyDown(right ? SDLK_d : SDLK_a);
+            const bool reached = RunUntil([&] { return (done && done()) || (right ? PlayerX() >= x : PlayerX() <= x); }, seconds);
+            if (pad == Pad::Controller)
+                mHarness.ControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+            else
+                mHarness.KeyUp(right ? SDLK_d : SDLK_a);
+            Run(0.2f);
+            return reached;
+        }
+
+        // Dezira stands at the named object (at its height plus dy): a climb or a jump.
         void GoTo(const char* name, float dy = 0.0f)
         {
             const glm::vec3 at = PresentationLevel::Find<Transform2D>(name)->mWorldTransform.mPosition;
-            Transform2D* player = PresentationLevel::Find<Transform2D>("Player");
-            player->SetWorldPos({at.x, at.y + dy, 0.0f});
+            Player().SetWorldPos({at.x, at.y + dy, 0.0f});
             // Standing still, Dezira keeps to the spot where she stopped.
-            PresentationLevel::Find<PlayerMovement>("Player")->mIdlePosition = player->mWorldTransform.mPosition;
+            PresentationLevel::Find<PlayerMovement>("Player")->mIdlePosition = Player().mWorldTransform.mPosition;
             PresentationLevel::Find<RigidBody>("Player")->mVelocity = glm::vec3(0.0f);
-            // Without the hub's camera director the camera is brought along, for the pictures.
-            GameObject* camera = PresentationLevel::Object("Camera");
-            if (!camera->GetComponentByTypeName("CameraForTutorial"))
-            {
-                for (const char* director : {"CameraLogic", "CameraShake"})
-                    if (Component* follow = camera->GetComponentByTypeName(director))
-                        follow->mActive = false;
-                glm::vec3& view = camera->GetComponent<Transform2D>()->mLocalTransform.mPosition;
-                view.x = at.x;
-                view.y = at.y + 1.0f;
-            }
             Run(0.3f);
         }
 
         bool Open(const char* name) { return PresentationLevel::Find<Dialogue>(name)->IsOpen(); }
+        bool Shows(const char* name) { return PresentationLevel::Find<SpriteComponent>(name)->mVisible; }
         Station* StationOf(const char* name) { return PresentationLevel::Object(name)->GetDerivedComponent<Station>(); }
+        ColliderComponent& ColliderOf(const char* name) { return *PresentationLevel::Object(name)->GetDerivedComponent<ColliderComponent>(); }
         StationInterface& Ship() { return *PresentationLevel::Find<StationInterface>("Player"); }
 
-        // Puts the ship at sea with Dezira aboard, as the sail-out leaves them.
-        void AtSea()
+        // The harbour: the quay, the crates, the dummy, the shop and the hangar, up to the
+        // sail-out from the dock.
+        void HarbourLessons()
         {
-            PresentationLevel::Find<Transform2D>("Ship")->mLocalTransform.mPosition.x = 0.0f;
-            InputBlocked = false;
-            StationOf("SRudder")->Repair();
-            Run(0.2f);
+            EXPECT_TRUE(Open("Moving"));
+            // Along the quay the bridge and Dezira shots pass, and the market's view holds
+            // Dezira until the jump and fly lessons open.
+            ASSERT_TRUE(WalkTo(XOf("SeeMarket")));
+            ASSERT_TRUE(RunUntil([this] { return Open("Flying"); }, 6.0f));
+            EXPECT_TRUE(Open("Jumping"));
+            EXPECT_FALSE(InputBlocked);
+
+            // The fly lesson: the top of the crates closes it and brings the dummy's.
+            GoTo("DiaFly");
+            PresentationLevel::Shot(mHarness, "tutorial_crates");
+            EXPECT_FALSE(Open("Flying"));
+            EXPECT_TRUE(Open("Attacking"));
+
+            // Three swings knock the dummy over: the door opens and the shopkeeper can talk.
+            GoTo("Dummy", -1.5f);
+            Player().SetWorldPos(PresentationLevel::Find<Transform2D>("Dummy")->mWorldTransform.mPosition + glm::vec3(-2.2f, -1.0f, 0.0f));
+            Press(SDLK_d);   // facing the dummy
+            for (int swing = 0; swing < 4 && !PresentationLevel::Find<NPC>("TalkShopKeeper")->mActivated; ++swing)
+            {
+                Press(SDLK_SPACE);
+                Run(0.6f);
+            }
+            PresentationLevel::Shot(mHarness, "tutorial_dummy");
+            ASSERT_TRUE(PresentationLevel::Find<NPC>("TalkShopKeeper")->mActivated);
+            EXPECT_TRUE(ColliderOf("BlockingDoor1").mGhost);
+            EXPECT_FALSE(Open("Attacking"));
+            EXPECT_FALSE(PresentationLevel::Find<ChickenAI>("Chicken")->mAtDummy);
+
+            // Through the open door to the shop: its trigger plays the shop texts once, then
+            // the shopkeeper has his own word.
+            ASSERT_TRUE(WalkTo(XOf("TalkShopKeeper"), Pad::Keyboard, [this] { return Open("MarketText1"); }));
+            ASSERT_TRUE(Open("MarketText1"));
+            PresentationLevel::Shot(mHarness, "tutorial_shop");
+            bool shopTalked = false;
+            for (int press = 0; press < 8 && Shows("DialogueBox"); ++press)
+            {
+                Press(SDLK_e);
+                Run(0.6f);
+                shopTalked = shopTalked || Open("ShopTalk");
+            }
+            EXPECT_TRUE(shopTalked);
+            ASSERT_FALSE(Shows("DialogueBox"));
+            Run(1.5f);
+            EXPECT_FALSE(InputBlocked);
+
+            // Into the hangar and up the gallery: the camera pans along the ship, Dezira runs
+            // aboard, the chicken follows on and the mechanic tells of the broken rudder.
+            ASSERT_TRUE(WalkTo(XOf("DeziraCameraXY") + 1.0f));
+            GoTo("ShipCamera");
+            EXPECT_TRUE(PresentationLevel::Find<ChickenAI>("Chicken")->IsBoarding());
+            ASSERT_TRUE(RunUntil([] { return !InputBlocked; }, 3.0f));
+            EXPECT_TRUE(Open("Fixing"));
+            ASSERT_TRUE(StationOf("SRudder")->IsBroken());
+            // The lever does nothing while the rudder is broken.
+            GoTo("Lever", 1.2f);
+            Press(SDLK_e);
+            EXPECT_FALSE(ColliderOf("HangarMid").mGhost);
+            GoTo("SRudder", 0.6f);
+            PresentationLevel::Shot(mHarness, "tutorial_hangar");
+            Hold(SDLK_e, 3.6f);
+            ASSERT_FALSE(StationOf("SRudder")->IsBroken());
+            EXPECT_FALSE(Open("Fixing"));
+            EXPECT_TRUE(Open("Down"));
+
+            // Down in the dock the lever opens the gate and the wheel's sail-out trigger.
+            GoTo("Lever", 1.2f);
+            EXPECT_FALSE(Open("Down"));
+            EXPECT_TRUE(Open("Iteracting"));
+            EXPECT_TRUE(Shows("ArrowHangar"));
+            Press(SDLK_e);
+            EXPECT_TRUE(ColliderOf("HangarMid").mGhost);
+            EXPECT_TRUE(Open("Leaving"));
+            EXPECT_TRUE(Shows("ArrowWheel"));
+            PresentationLevel::Shot(mHarness, "tutorial_dock");
+        }
+
+        // At the wheel the ship sails out to its post at sea, and Dezira is free again.
+        void SailOut()
+        {
+            GoTo("tutoWheel");
+            Press(SDLK_e);
+            UpdateCameraTutorial& sail = *PresentationLevel::Find<UpdateCameraTutorial>("Player");
+            ASSERT_TRUE(sail.mSailingOut);
+            EXPECT_TRUE(Open("Entering"));
+            EXPECT_FALSE(Shows("ArrowWheel"));
+            Run(3.0f);
+            PresentationLevel::Shot(mHarness, "tutorial_sailout");
+            ASSERT_TRUE(RunUntil([&] { return !sail.mSailingOut; }, 20.0f));
+            EXPECT_FLOAT_EQ(PresentationLevel::Find<Transform2D>("Ship")->mLocalTransform.mPosition.x, 0.0f);
+            EXPECT_FALSE(InputBlocked);
+            EXPECT_EQ(Tuto()->CurrentStep(), UpdateShipTuto::WaitAtWheel);
+            Run(1.0f);
+            EXPECT_EQ(PresentationLevel::Find<ChickenAI>("Chicken")->mRouteStep, 4);
         }
 
         // Dashes through the course when its first rock is near, until the course has passed.
@@ -170,65 +305,86 @@ namespace
                 90.0f);
         }
 
+        // At sea: the wheel, the first rock, the engine, the dash and the dash course.
+        void SeaLessons()
+        {
+            // Until Dezira takes the wheel nothing moves: the real level stands, the HUD is away.
+            EXPECT_FALSE(PresentationLevel::Find<WorldMovement>("RockArch")->mScrolling);
+            EXPECT_FALSE(ColliderOf("SDash").mActive);
+            GoTo("SWheel", 0.6f);
+            Press(SDLK_e);
+            ASSERT_TRUE(RunUntil([this] { return Tuto()->CurrentStep() == UpdateShipTuto::RockAndEngine; }, 2.0f));
+            EXPECT_TRUE(Open("Moving"));
+            EXPECT_TRUE(Ship().mNoBreak);
+            ASSERT_NE(PresentationLevel::Object("firstStone"), nullptr);
+            Run(6.0f);
+            PresentationLevel::Shot(mHarness, "tutorial_first_rock");
+
+            // The first rock comes and goes; the life is held full meanwhile.
+            ASSERT_TRUE(RunUntil([this] { return Tuto()->mFirstStone == 0; }, 30.0f));
+            EXPECT_FLOAT_EQ(ShipLife, 12.0f);
+            EXPECT_TRUE(Open("ExitingWheel"));
+            // The last rock breaks the engine; Dezira mends it once its lesson is up.
+            ASSERT_TRUE(RunUntil([this] { return StationOf("SEngine")->IsBroken(); }, 40.0f));
+            EXPECT_TRUE(Open("Failing"));
+            ASSERT_TRUE(RunUntil([this] { return Open("Engining"); }, 8.0f));
+            Press(SDLK_e);   // off the wheel
+            GoTo("SEngine", 0.6f);
+            Hold(SDLK_e, 3.6f);
+            ASSERT_FALSE(StationOf("SEngine")->IsBroken());
+            ASSERT_TRUE(RunUntil([this] { return Tuto()->CurrentStep() == UpdateShipTuto::DashLesson; }, 1.0f));
+
+            // The dash lesson opens after its wait; the first dash ends it.
+            ASSERT_TRUE(RunUntil([this] { return Open("DashEntering"); }, 4.0f));
+            EXPECT_GE(Tuto()->mStepTimer, Tuto()->mDashPromptStart);
+            EXPECT_TRUE(ColliderOf("SDash").mActive);
+            GoTo("SDash", 0.6f);
+            Press(SDLK_e);
+            ASSERT_TRUE(RunUntil([this] { return Tuto()->CurrentStep() == UpdateShipTuto::FreeDashRun; }, 3.0f));
+            EXPECT_NE(Tuto()->mFreeDashCourse, 0u);
+
+            Run(3.0f);
+            PresentationLevel::Shot(mHarness, "tutorial_dash_course");
+            ASSERT_TRUE(DashThroughCourse());
+            ASSERT_TRUE(RunUntil([this] { return Tuto()->CurrentStep() == UpdateShipTuto::HandOver; }, 1.0f));
+            EXPECT_FALSE(Ship().mNoBreak);
+            EXPECT_EQ(GameHooks::TutorialCheckpoint, 1);
+            EXPECT_TRUE(PresentationLevel::Find<WorldMovement>("RockArch")->mScrolling);
+        }
+
         LogCapture mLog;
         LevelHarness mHarness{LevelHarness::RepositoryData};
         std::vector<UpdateShipTuto::Step> mSteps;
     };
 }
 
-TEST_F(TutorialRun, TheSeaLessonsStepFromTheWheelToTheHandOverInOrder)
+TEST_F(TutorialRun, AKeyboardPlayerGoesFromTheHubsPlayThroughTheTutorialIntoLevelOne)
 {
-    AtSea();
-    // Until Dezira takes the wheel nothing moves: the real level stands, the HUD is away.
-    Run(1.0f);
-    EXPECT_EQ(Tuto()->CurrentStep(), UpdateShipTuto::WaitAtWheel);
-    EXPECT_FALSE(PresentationLevel::Find<WorldMovement>("RockArch")->mScrolling);
-    EXPECT_FALSE(PresentationLevel::Object("SDash")->GetDerivedComponent<ColliderComponent>()->mActive);
-    PresentationLevel::Find<Dialogue>("Entering")->Open();
-    GoTo("SWheel", 0.6f);
-    Press(SDLK_e);
-    ASSERT_TRUE(RunUntil([this] { return Tuto()->CurrentStep() == UpdateShipTuto::RockAndEngine; }, 2.0f));
-    EXPECT_TRUE(Ship().mNoBreak);
-    ASSERT_NE(PresentationLevel::Object("firstStone"), nullptr);
-    Run(6.0f);
-    PresentationLevel::Shot(mHarness, "tutorial_first_rock");
-
-    // The first rock comes and goes; the life is held full meanwhile.
-    ASSERT_TRUE(RunUntil([this] { return Tuto()->mFirstStone == 0; }, 30.0f));
-    EXPECT_FLOAT_EQ(ShipLife, 12.0f);
-    EXPECT_TRUE(Open("ExitingWheel"));
-    // The last rock breaks the engine; Dezira mends it once its lesson is up.
-    ASSERT_TRUE(RunUntil([this] { return StationOf("SEngine")->IsBroken(); }, 40.0f));
-    EXPECT_TRUE(Open("Failing"));
-    ASSERT_TRUE(RunUntil([this] { return Open("Engining"); }, 8.0f));
-    Press(SDLK_e);   // off the wheel
-    GoTo("SEngine", 0.6f);
-    Hold(SDLK_e, 3.6f);
-    ASSERT_FALSE(StationOf("SEngine")->IsBroken());
-    ASSERT_TRUE(RunUntil([this] { return Tuto()->CurrentStep() == UpdateShipTuto::DashLesson; }, 1.0f));
-
-    // The dash lesson opens after its wait; the first dash ends it.
-    ASSERT_TRUE(RunUntil([this] { return Open("DashEntering"); }, 4.0f));
-    EXPECT_GE(Tuto()->mStepTimer, Tuto()->mDashPromptStart);
-    EXPECT_TRUE(PresentationLevel::Object("SDash")->GetDerivedComponent<ColliderComponent>()->mActive);
-    GoTo("SDash", 0.6f);
-    Press(SDLK_e);
-    ASSERT_TRUE(RunUntil([this] { return Tuto()->CurrentStep() == UpdateShipTuto::FreeDashRun; }, 3.0f));
-    EXPECT_NE(Tuto()->mFreeDashCourse, 0u);
-
-    Run(3.0f);
-    PresentationLevel::Shot(mHarness, "tutorial_dash_course");
-    ASSERT_TRUE(DashThroughCourse());
-    ASSERT_TRUE(RunUntil([this] { return Tuto()->CurrentStep() == UpdateShipTuto::HandOver; }, 1.0f));
-    EXPECT_FALSE(Ship().mNoBreak);
-    EXPECT_EQ(GameHooks::TutorialCheckpoint, 1);
-    EXPECT_TRUE(PresentationLevel::Find<WorldMovement>("RockArch")->mScrolling);
+    PlayFromHub(Pad::Keyboard);
+    // The sea lessons' rocks wait for their lessons, however long the harbour takes.
+    const char* const lessonRocks[] = {"Rock1", "lastRock", "DashRock1"};
+    std::vector<float> waiting;
+    for (const char* rock : lessonRocks)
+        waiting.push_back(XOf(rock));
+    HarbourLessons();
+    if (HasFatalFailure())
+        return;
+    SailOut();
+    if (HasFatalFailure())
+        return;
+    for (std::size_t i = 0; i < waiting.size(); ++i)
+        EXPECT_FLOAT_EQ(XOf(lessonRocks[i]), waiting[i]) << lessonRocks[i];
+    EXPECT_FALSE(StationOf("SEngine")->IsBroken());
+    SeaLessons();
+    if (HasFatalFailure())
+        return;
     const std::vector<UpdateShipTuto::Step> order = {UpdateShipTuto::WaitAtWheel, UpdateShipTuto::RockAndEngine,
                                                      UpdateShipTuto::DashLesson, UpdateShipTuto::FreeDashRun,
                                                      UpdateShipTuto::HandOver};
     EXPECT_EQ(mSteps, order);
 
-    // The first stretch of sea ends in level 1, and leaving the tutorial unlocks it.
+    // The first stretch of sea ends in level 1, and leaving the tutorial unlocks it. The
+    // stretch's end is brought near: its minute of sailing is the sea levels' own ground.
     Settings::Instance()->progress = 0;
     PresentationLevel::Find<Transform2D>("ToLvl01")->mLocalTransform.mPosition.x = 30.0f;
     const uint32_t tutorial = CurrentLevel;
@@ -236,11 +392,29 @@ TEST_F(TutorialRun, TheSeaLessonsStepFromTheWheelToTheHandOverInOrder)
     EXPECT_NE(CurrentLevel, tutorial);
     EXPECT_GE(Settings::Instance()->progress, 1);
     EXPECT_NE(PresentationLevel::Object("King"), nullptr);
+}
 
+TEST_F(TutorialRun, AControllerPlayerTakesTheFirstSteps)
+{
+    ASSERT_TRUE(mHarness.AttachController());
+    PlayFromHub(Pad::Controller);
+    ASSERT_TRUE(Settings::Instance()->ControllerInUse);
+    // The stick walks Dezira along the quay into the bridge's shot.
+    CameraForTutorial& director = *PresentationLevel::Find<CameraForTutorial>("Camera");
+    ASSERT_TRUE(WalkTo(XOf("BridgeCamera") + 1.0f, Pad::Controller));
+    EXPECT_EQ(director.mShotIndex, CameraForTutorial::BridgeCamera);
+    // A jumps; the keyboard's jump key does nothing while the controller is in use.
+    const float ground = Player().mWorldTransform.mPosition.y;
+    Press(SDLK_w);
+    Run(0.2f);
+    EXPECT_NEAR(Player().mWorldTransform.mPosition.y, ground, 0.05f);
+    Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(RunUntil([&] { return Player().mWorldTransform.mPosition.y > ground + 0.5f; }, 1.0f));
 }
 
 TEST_F(TutorialRun, AReloadAfterTheDashCourseStartsAtTheHandOver)
 {
+    PlayFromHub(Pad::Keyboard);
     GameHooks::TutorialCheckpoint = 1;
     TestProbe::sRequestRestart = true;
     PresentationLevel::Object("SeaPost")->AddChild("Restarter")->GetOrAddComponent<TestProbe>();
@@ -250,86 +424,44 @@ TEST_F(TutorialRun, AReloadAfterTheDashCourseStartsAtTheHandOver)
     Run(0.5f);
     EXPECT_EQ(mSteps, std::vector<UpdateShipTuto::Step>{UpdateShipTuto::HandOver});
     EXPECT_FALSE(Ship().mNoBreak);
-    EXPECT_TRUE(PresentationLevel::Object("SDash")->GetDerivedComponent<ColliderComponent>()->mActive);
+    EXPECT_TRUE(ColliderOf("SDash").mActive);
     EXPECT_TRUE(PresentationLevel::Find<WorldMovement>("RockArch")->mScrolling);
 }
 
-// Switched off: since the hub's menu joined the tutorial level, holding interact at the
-// hangar's broken rudder no longer mends it in this run, and the cause is not found yet.
-TEST_F(TutorialRun, DISABLED_TheHarbourLessonsOpenTheWayToTheSea)
+// Every dialogue the tutorial's scripts open leads, by its chain, through dialogues that
+// exist and have words in the chosen language.
+TEST_F(TutorialRun, EveryLessonChainReadsInEachLanguage)
 {
-    // The fly lesson: the top of the crates closes it and brings the dummy's.
-    PresentationLevel::Find<Dialogue>("Jumping")->Open();
-    PresentationLevel::Find<Dialogue>("Flying")->Open();
-    InputBlocked = false;
-    GoTo("DiaFly");
-    PresentationLevel::Shot(mHarness, "tutorial_crates");
-    EXPECT_FALSE(Open("Flying"));
-    EXPECT_TRUE(Open("Attacking"));
-
-    // Three swings knock the dummy over: the door opens and the shopkeeper can talk.
-    GoTo("Dummy", -1.5f);
-    PresentationLevel::Find<Transform2D>("Player")->SetWorldPos(
-        PresentationLevel::Find<Transform2D>("Dummy")->mWorldTransform.mPosition + glm::vec3(-2.2f, -1.0f, 0.0f));
-    Press(SDLK_d);   // facing the dummy
-    for (int swing = 0; swing < 4 && PresentationLevel::Find<NPC>("TalkShopKeeper")->mActivated == false; ++swing)
+    const char* const opened[] = {"Beginning", "Moving", "Jumping", "Flying", "Attacking", "MarketText1", "Fixing",
+                                  "Down", "Iteracting", "Leaving", "Entering", "RecoveringLife", "ExitingWheel",
+                                  "Failing", "Failing2", "Engining", "AnotherChancing", "DashEntering",
+                                  "DashEntering2", "FreeDashing", "TryAgain", "ShopTalk"};
+    const struct
     {
-        Press(SDLK_SPACE);
-        Run(0.6f);
-    }
-    PresentationLevel::Shot(mHarness, "tutorial_dummy");
-    EXPECT_TRUE(PresentationLevel::Find<NPC>("TalkShopKeeper")->mActivated);
-    EXPECT_TRUE(PresentationLevel::Object("BlockingDoor1")->GetDerivedComponent<ColliderComponent>()->mGhost);
-    EXPECT_FALSE(Open("Attacking"));
-    EXPECT_FALSE(PresentationLevel::Find<ChickenAI>("Chicken")->mAtDummy);
-
-    // The shop: its trigger plays the shop texts once.
-    GoTo("TalkShopKeeper", 1.0f);
-    PresentationLevel::Shot(mHarness, "tutorial_shop");
-    EXPECT_TRUE(Open("MarketText1"));
-    InputBlocked = false;
-    // Through the shop's texts and the shopkeeper's own talk.
-    for (int press = 0; press < 6 && PresentationLevel::Find<SpriteComponent>("DialogueBox")->mVisible; ++press)
+        uint32_t setting;
+        int language;
+    } languages[] = {{0, TextComponent::English}, {1, TextComponent::Basque}, {2, TextComponent::Spanish}};
+    for (const auto& language : languages)
     {
-        Press(SDLK_e);
-        Run(0.3f);
+        Settings::Instance()->LanguageSelected = language.setting;
+        for (const char* first : opened)
+        {
+            std::set<std::string> seen;
+            for (std::string name = first; !name.empty();)
+            {
+                SCOPED_TRACE("language " + std::to_string(language.setting) + ", chain from " + first + " at " + name);
+                GameObject* object = PresentationLevel::Object(name.c_str());
+                ASSERT_NE(object, nullptr);
+                const Dialogue* dialogue = object->GetComponent<Dialogue>();
+                TextComponent* text = object->GetComponent<TextComponent>();
+                ASSERT_NE(dialogue, nullptr);
+                ASSERT_NE(text, nullptr);
+                ASSERT_EQ(text->ShownLanguage(), language.language);
+                EXPECT_FALSE(text->mTexts[language.language].empty());
+                ASSERT_TRUE(seen.insert(name).second) << "the chain runs in a circle";
+                name = dialogue->mNextDialogue;
+            }
+        }
     }
-    EXPECT_FALSE(PresentationLevel::Find<SpriteComponent>("DialogueBox")->mVisible);
-    Run(1.5f);
-
-    // Aboard: the chicken follows on; the rudder is broken until mended.
-    GoTo("ShipCamera");
-    EXPECT_TRUE(PresentationLevel::Find<ChickenAI>("Chicken")->IsBoarding());
-    InputBlocked = false;
-    EXPECT_TRUE(StationOf("SRudder")->IsBroken());
-    GoTo("Lever", 1.2f);
-    Press(SDLK_e);
-    EXPECT_FALSE(PresentationLevel::Object("HangarMid")->GetDerivedComponent<ColliderComponent>()->mGhost);
-    GoTo("SRudder", 0.6f);
-    PresentationLevel::Shot(mHarness, "tutorial_hangar");
-    Hold(SDLK_e, 3.6f);
-    ASSERT_FALSE(StationOf("SRudder")->IsBroken());
-
-    // Down in the dock the lever opens the gate and the wheel's sail-out trigger.
-    PresentationLevel::Find<Dialogue>("Iteracting")->Open();
-    GoTo("Lever", 1.2f);
-    Press(SDLK_e);
-    EXPECT_TRUE(PresentationLevel::Object("HangarMid")->GetDerivedComponent<ColliderComponent>()->mGhost);
-    EXPECT_TRUE(Open("Leaving"));
-    PresentationLevel::Shot(mHarness, "tutorial_dock");
-
-    // At the wheel the ship sails out to its post at sea, and Dezira is free again.
-    GoTo("tutoWheel");
-    Press(SDLK_e);
-    UpdateCameraTutorial& sail = *PresentationLevel::Find<UpdateCameraTutorial>("Player");
-    EXPECT_TRUE(sail.mSailingOut);
-    EXPECT_TRUE(Open("Entering"));
-    Run(3.0f);
-    PresentationLevel::Shot(mHarness, "tutorial_sailout");
-    ASSERT_TRUE(RunUntil([&] { return !sail.mSailingOut; }, 20.0f));
-    EXPECT_FLOAT_EQ(PresentationLevel::Find<Transform2D>("Ship")->mLocalTransform.mPosition.x, 0.0f);
-    EXPECT_FALSE(InputBlocked);
-    EXPECT_EQ(Tuto()->CurrentStep(), UpdateShipTuto::WaitAtWheel);
-    Run(1.0f);
-    EXPECT_EQ(PresentationLevel::Find<ChickenAI>("Chicken")->mRouteStep, 4);
+    Settings::Instance()->LanguageSelected = 0;
 }

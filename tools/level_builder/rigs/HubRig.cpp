@@ -39,8 +39,11 @@ namespace
     const glm::vec2 BridgeShot{-12.0f, 2.0f};
     const glm::vec2 MarketShot{-42.3f, 2.5f};
     const glm::vec2 ShopShot{-42.3f, 1.5f};
-    // The ship shot's x is an offset from the ship.
-    constexpr float ShipShotOffset = 4.0f;
+    // The ship shot's x is an offset from the ship. It frames the whole hangar, from the
+    // rudder on deck down to the dock floor and the lever at the gate, since the lessons
+    // there play under this one shot.
+    constexpr float ShipShotOffset = 5.0f;
+    constexpr float HangarZoom = 14.0f;
     constexpr float TutorialZoom = 6.0f;
     constexpr float TutorialShotTime = 1.5f;
     // The follow of Dezira: the view's centre above the floor under her, and the share of
@@ -475,7 +478,7 @@ namespace
         SetShot(director.mShots[Shot::BridgeCamera], BridgeShot, TutorialZoom, TutorialShotTime);
         SetShot(director.mShots[Shot::MarketCamera], MarketShot, TutorialZoom, TutorialShotTime);
         SetShot(director.mShots[Shot::DeziraXYCamera], {0.0f, 0.0f}, TutorialZoom, TutorialShotTime);
-        SetShot(director.mShots[Shot::ShipCamera], {ShipShotOffset, 0.0f}, TutorialZoom, TutorialShotTime);
+        SetShot(director.mShots[Shot::ShipCamera], {ShipShotOffset, 0.0f}, HangarZoom, TutorialShotTime);
         SetShot(director.mShots[Shot::ShopCamera], ShopShot, TutorialZoom, TutorialShotTime);
         SetShot(director.mShots[Shot::MainMenu], MainAt, MenuZoom, FirstGlideTime);
         SetShot(director.mShots[Shot::Play], {0.0f, 0.0f}, TutorialZoom, PlayGlideTime);

@@ -61,14 +61,20 @@ namespace
     constexpr float DrawLimitLeft = -140.0f, DrawLimitRight = 720.0f;
 
     // ---- the sea lessons ----
-    // The object the rocks run into: at the ship's bow, tall enough that steering misses it not.
-    const glm::vec2 WatchAt{11.0f, 2.0f};
+    // The object the rocks run into: just ahead of the prow, so that a rock reaches it before
+    // the hull breaks the rock, and tall enough that steering misses it not.
+    const glm::vec2 WatchAt{16.5f, 2.0f};
     const glm::vec2 WatchSize{1.0f, 30.0f};
-    // The lesson rocks come faster than the world scrolls, so no lesson waits long.
+    // The lesson rocks stand still ahead of the ship until their lesson sets them going at
+    // the world's pace: the second group's first rock is the one to steer round, its last
+    // one (far enough out that the life is held full until it is released) breaks the
+    // engine; the dash wall comes with the dash lesson. The first rock and the dash course
+    // are made when their lessons begin, and come faster than the world scrolls.
     constexpr float LessonRockSpeed = 15.0f;
-    constexpr float SecondGroupSpeed = 25.0f;
     constexpr float CourseSpeed = 20.0f;
-    constexpr float LessonRockGap = 35.0f;
+    constexpr float SteerRockX = 65.0f;
+    constexpr float EngineRockX = 100.0f;
+    constexpr float DashWallX = 45.0f;
     constexpr float StretchEndX = 340.0f;
 
     // ---- characters ----
@@ -408,13 +414,16 @@ namespace
         level.Sprite(toDash, "Assets/Sprites/HUD/Arrow.png", "FrontTerm", 1.0f).mVisible = false;
     }
 
-    // A rock that waits still until its lesson sets it going.
-    GameObject* LessonRock(LevelDraft& level, GameObject* group, const std::string& name, float x, int kind, float speed)
+    // A rock that waits still until its lesson sets it going; at (x, sea) in the world once
+    // its group stands at groupAt.
+    GameObject* LessonRock(LevelDraft& level, GameObject* group, const std::string& name, float x, int kind,
+                           glm::vec2 groupAt = {0.0f, 0.0f})
     {
-        GameObject* rock = AddRock(level, group, name, x, kind);
+        GameObject* rock = AddRock(level, group, name, x - groupAt.x, kind);
+        rock->GetComponent<Transform2D>()->mLocalTransform.mPosition.y -= groupAt.y;
         WorldMovement* movement = rock->GetComponent<WorldMovement>();
         movement->mSpeed = 0.0f;
-        movement->mIndependentSpeed = speed;
+        movement->mIndependentSpeed = 0.0f;
         return rock;
     }
 
@@ -424,14 +433,14 @@ namespace
         level.Box(watch, "hull", true, WatchSize);
         level.Add<UpdateShipTuto>(watch);
         level.Object(nullptr, "SeaPost", {SeaPostX, 0.0f});
-        // Set going once the first rock has passed; the last one breaks the engine.
+        // The lessons move this group to its waiting place when the level starts.
+        const glm::vec2 secondAt{UpdateShipTuto::SecondGroupX, UpdateShipTuto::SecondGroupY};
         GameObject* second = level.Object(nullptr, "secondMoving");
-        LessonRock(level, second, "Rock1", 0.0f, 2, SecondGroupSpeed);
-        LessonRock(level, second, "lastRock", LessonRockGap, 0, SecondGroupSpeed);
-        // Set going with the dash lesson: a wall to learn the dash on.
-        GameObject* third = level.Object(nullptr, "thirdMoving", {200.0f, 0.0f});
-        LessonRock(level, third, "DashRock1", 0.0f, 1, CourseSpeed);
-        LessonRock(level, third, "DashRock2", 3.0f, 2, CourseSpeed);
+        LessonRock(level, second, "Rock1", SteerRockX, 2, secondAt);
+        LessonRock(level, second, "lastRock", EngineRockX, 0, secondAt);
+        GameObject* third = level.Object(nullptr, "thirdMoving");
+        LessonRock(level, third, "DashRock1", DashWallX, 1);
+        LessonRock(level, third, "DashRock2", DashWallX + 3.0f, 2);
     }
 
     void AddFirstStretch(LevelDraft& level)
