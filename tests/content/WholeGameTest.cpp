@@ -23,8 +23,10 @@
 #include "game/enemies/FinalBoss.h"
 #include "game/levels/BuildingEvent.h"
 #include "game/levels/NPC.h"
+#include "game/presentation/ButtonManager.h"
 #include "game/presentation/CameraForEndGame.h"
 #include "game/presentation/Credits.h"
+#include "game/presentation/MenuLookup.h"
 #include "game/presentation/ShipGoingForward.h"
 #include "game/ship/PlayerMovement.h"
 #include "game/ship/StationInterface.h"
@@ -191,12 +193,10 @@ namespace
         // Accept (the A button on the controller), pressed and let go.
         void Accept()
         {
-            if (!mPad)
-                return Press(SDLK_RETURN);
-            mHarness.ControllerButton(SDL_CONTROLLER_BUTTON_A, true);
-            Frame();
-            mHarness.ControllerButton(SDL_CONTROLLER_BUTTON_A, false);
-            Frame();
+            if (mPad)
+                PressButton(SDL_CONTROLLER_BUTTON_A);
+            else
+                Press(SDLK_RETURN);
         }
 
         // Left held (a, or the left stick pushed left), or let go.
@@ -231,16 +231,35 @@ namespace
             ASSERT_TRUE(InLevel("KamikazeButWithObjects"));
         }
 
-        // The second skips the intro; then the hub's Play: the menu fades and Dezira walks
-        // into the tutorial.
-        void SkipTheIntroAndPlay()
+        // The second skips the intro to the hub, which opens on its main menu.
+        void SkipTheIntro()
         {
             Accept();
             ASSERT_TRUE(ReachLevel("Tutorial", 0.5));
             EXPECT_TRUE(InMenu);
             Run(3.0);
+            EXPECT_EQ(MenuSelection(), "PlayMain");
+        }
+
+        // The hub's Play: the menu fades and Dezira walks into the tutorial.
+        void Play()
+        {
             Accept();
             ASSERT_TRUE(RunUntil([] { return !InMenu; }, 30.0));
+        }
+
+        std::string MenuSelection() const
+        {
+            const ButtonManager* manager = MenuLookup::HubManager();
+            return manager && manager->mCurrent.mButton ? manager->mCurrent.mName : "";
+        }
+
+        void PressButton(SDL_GameControllerButton button)
+        {
+            mHarness.ControllerButton(button, true);
+            Frame();
+            mHarness.ControllerButton(button, false);
+            Frame();
         }
 
         // The end level from its start to the credits: the ship sails into the hangar (the
@@ -296,7 +315,8 @@ TEST_F(WholeGame, FromTheLogosThroughEveryLevelToTheCreditsAndBackToTheHub)
     ASSERT_FALSE(ReachLevel("KamikazeButWithObjects", 6.5));
     ASSERT_TRUE(ReachLevel("KamikazeButWithObjects", 1.5));
     ASSERT_NO_FATAL_FAILURE(ShowSkipPrompt());
-    ASSERT_NO_FATAL_FAILURE(SkipTheIntroAndPlay());
+    ASSERT_NO_FATAL_FAILURE(SkipTheIntro());
+    ASSERT_NO_FATAL_FAILURE(Play());
 
     // The tutorial ends where its last stretch of sea does: that trigger brought to her.
     Find("ToLvl01")->GetComponent<Transform2D>()->SetWorldPos(TransformOf("Player")->mWorldTransform.mPosition);
@@ -377,7 +397,17 @@ TEST_F(WholeGame, OnAControllerInBasqueTheIntroTheHubAndTheEndLevelPlayAndTheCre
     EXPECT_FALSE(Find("KeyboardText")->GetComponent<TextComponent>()->mVisible);
     EXPECT_FALSE(prompt->mTexts[TextComponent::Basque].empty());
     EXPECT_NE(prompt->mTexts[TextComponent::Basque], prompt->mTexts[TextComponent::English]);
-    ASSERT_NO_FATAL_FAILURE(SkipTheIntroAndPlay());
+    ASSERT_NO_FATAL_FAILURE(SkipTheIntro());
+    // The d-pad moves through the main menu, and A plays.
+    PressButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    const std::string below = MenuSelection();
+    EXPECT_NE(below, "PlayMain");
+    EXPECT_FALSE(below.empty());
+    Run(0.5);
+    PressButton(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(MenuSelection(), "PlayMain");
+    Run(0.5);
+    ASSERT_NO_FATAL_FAILURE(Play());
 
     // The end level, called up as a level entry of the hub's list would.
     GoToLevel("FinalLevel");
