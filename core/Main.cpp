@@ -79,10 +79,10 @@ namespace
 
 namespace Dorvelhaven
 {
-    GameState* StartUp()
+    GameState* StartUp(std::optional<unsigned> randomSeed)
     {
         // A Linux program has no console of its own to leave.
-        Random::Seed(static_cast<unsigned>(std::time(nullptr)));
+        Random::Seed(randomSeed.value_or(static_cast<unsigned>(std::time(nullptr))));
         if (WindowManager::Instance()->SetRenderWindow())
             return nullptr;
         if (!InitSystem())

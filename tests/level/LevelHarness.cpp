@@ -125,7 +125,7 @@ bool LevelHarness::Start()
     // window loses to every window opened after it: the virtual pad must reach it anyway.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 
-    GameState* first = Dorvelhaven::StartUp();
+    GameState* first = Dorvelhaven::StartUp(mRandomSeed);
     if (!first)
         return false;
     if (!mDrawEveryPass)

@@ -37,6 +37,8 @@ public:
 
     // The settings written before start-up, over small-window, uncapped defaults.
     Json::Value mSettings;
+    // The seed of the game's random draws: the same run plays the same way every time.
+    unsigned mRandomSeed = 1;
     // The frame time every pass measures, in seconds.
     double mFrameSeconds = 1.0 / 60.0;
 
