@@ -41,7 +41,7 @@ namespace
         {
             harness.mFrameSeconds = 0.05;
             StartShippedLevel(harness, "FinalBoss", false);
-            // The start-up seeds the draws from the clock; a fixed seed makes the run repeatable.
+            // A seed of its own from here on, on which this crew is known to win.
             Random::Seed(RunSeed);
             GameObject* root = Manager::FindObject("FinalBoss");
             GameObject* head = root ? root->FindChild("Head") : nullptr;

@@ -185,6 +185,10 @@ GameObject* AddBomber(LevelDraft& level, GameObject* parent, const std::string& 
 {
     GameObject* bomber = AddEnemy(level, parent, name, "Bomber", "Idle", at);
     JoinArchetype(level, parent, bomber, "Bomber");
+    // What it makes at run time: the bomb and the bomb's blasts.
+    if (parent)
+        for (const char* made : {"Bomb", "BombExplosion", "BombExplosion2"})
+            level.UseArchetype(made);
     AddGroundScripts(level, bomber, {BomberSpeedOffShip, BomberSpeedOnShip, BomberChasingSpeed, BomberSlowSpeed,
                                      BomberActiveRange, BomberDetectionRange});
     Bomber& drop = level.Add<Bomber>(bomber);
