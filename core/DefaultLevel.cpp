@@ -260,6 +260,10 @@ void FreeLevel()
     GameHooks::ResetSpawner();
     EditorHooks::ClearSpawnPreviews();
     NextObjectId = 0;
+    // The collider lists are emptied first, so that each collider the world's deletion
+    // destroys finds them empty instead of searching them for itself (freeing a level was
+    // quadratic in its colliders), and again after, for anything made on the way.
+    CollisionSystem::ClearColliders();
     Manager::ClearWorld();
     GraphicSys::ClearRenderLayers();
     CollisionSystem::ClearColliders();

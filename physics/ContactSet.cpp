@@ -70,6 +70,8 @@ void ContactSet::Grow()
 
 void ContactSet::EraseWith(const ColliderComponent* collider)
 {
+    if (mCount == 0)
+        return;
     // Open addressing leaves no gap behind a removal: the rest is placed anew.
     std::vector<CollisionPair> kept;
     ForEach([&](const CollisionPair& pair) {
