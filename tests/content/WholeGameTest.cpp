@@ -84,6 +84,24 @@ namespace
         return {world.mPosition.x + left * world.mScale.x, world.mPosition.x + (left + advance) * world.mScale.x};
     }
 
+    const char* const LanguageNames[] = {"en", "eu", "es"};
+
+    // The text is written in the language, the font has all its letters, and it lies in the
+    // view from left to right; gives its drawn span.
+    glm::vec2 ExpectWrittenAndInView(const TextComponent& text, int language, glm::vec2 view)
+    {
+        const std::string& name = text.mOwnerObj->mName;
+        const std::string& words = text.mTexts[language];
+        EXPECT_FALSE(words.empty()) << name << " in " << LanguageNames[language];
+        for (uint32_t letter : Font::DecodeUtf8(words))
+            EXPECT_TRUE(text.mFont && text.mFont->mCharacters.count(letter))
+                << "no glyph " << letter << " in " << name << " (" << LanguageNames[language] << ")";
+        const glm::vec2 span = DrawnSpan(text, language);
+        EXPECT_GT(span.x, view.x) << name << " in " << LanguageNames[language] << ": " << words;
+        EXPECT_LT(span.y, view.y) << name << " in " << LanguageNames[language] << ": " << words;
+        return span;
+    }
+
     bool InView(float x)
     {
         const glm::vec2 span = ViewSpan();
@@ -397,6 +415,13 @@ TEST_F(WholeGame, OnAControllerInBasqueTheIntroTheHubAndTheEndLevelPlayAndTheCre
     EXPECT_FALSE(Find("KeyboardText")->GetComponent<TextComponent>()->mVisible);
     EXPECT_FALSE(prompt->mTexts[TextComponent::Basque].empty());
     EXPECT_NE(prompt->mTexts[TextComponent::Basque], prompt->mTexts[TextComponent::English]);
+    // The intro's captions and prompts, in each language, fit its fixed shot.
+    std::vector<TextComponent*> introTexts;
+    Manager::CollectComponents(introTexts);
+    EXPECT_GT(introTexts.size(), 3u);
+    for (int language = 0; language < TextComponent::LanguageCount; ++language)
+        for (const TextComponent* text : introTexts)
+            ExpectWrittenAndInView(*text, language, ViewSpan());
     ASSERT_NO_FATAL_FAILURE(SkipTheIntro());
     // The d-pad moves through the main menu, and A plays.
     PressButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
@@ -437,7 +462,6 @@ TEST_F(WholeGame, OnAControllerInBasqueTheIntroTheHubAndTheEndLevelPlayAndTheCre
     std::vector<TextComponent*> texts;
     Manager::CollectComponents(texts);
     int rollTexts = 0;
-    const char* const names[] = {"en", "eu", "es"};
     for (int language = 0; language < TextComponent::LanguageCount; ++language)
     {
         float rollRight = view.x, hintLeft = view.y;
@@ -448,23 +472,16 @@ TEST_F(WholeGame, OnAControllerInBasqueTheIntroTheHubAndTheEndLevelPlayAndTheCre
             if (!inRoll && owner->mName != "GoFasterKey" && owner->mName != "GoFasterCon")
                 continue;
             rollTexts += language == 0;
-            const std::string& words = text->mTexts[language];
-            EXPECT_FALSE(words.empty()) << owner->mName << " in " << names[language];
-            for (uint32_t letter : Font::DecodeUtf8(words))
-                EXPECT_TRUE(text->mFont && text->mFont->mCharacters.count(letter))
-                    << "no glyph " << letter << " in " << owner->mName << " (" << names[language] << ")";
-            const glm::vec2 span = DrawnSpan(*text, language);
-            EXPECT_GT(span.x, view.x) << owner->mName << " in " << names[language] << ": " << words;
-            EXPECT_LT(span.y, view.y) << owner->mName << " in " << names[language] << ": " << words;
+            const glm::vec2 span = ExpectWrittenAndInView(*text, language, view);
             if (inRoll)
                 rollRight = std::max(rollRight, span.y);
             else
                 hintLeft = std::min(hintLeft, span.x);
         }
-        EXPECT_LT(rollRight, hintLeft) << "a line runs over a hint in " << names[language];
+        EXPECT_LT(rollRight, hintLeft) << "a line runs over a hint in " << LanguageNames[language];
         Settings::Instance()->LanguageSelected = static_cast<uint32_t>(language);
         mHarness.RunFrames(1);
-        Shot(std::string("whole-game-credits-") + names[language]);
+        Shot(std::string("whole-game-credits-") + LanguageNames[language]);
     }
     EXPECT_GT(rollTexts, 10);
 
