@@ -54,6 +54,8 @@ using voyage::WorldX;
 namespace
 {
     constexpr double FrameSeconds = 0.05;
+    // The loading screens the game's level changes ask for: each says who made the change.
+    constexpr int BarLoading = 1, WhiteLoading = 2, BlackLoading = 3;
 
     Transform2D* TransformOf(const char* name)
     {
@@ -254,6 +256,7 @@ namespace
         {
             Accept();
             ASSERT_TRUE(ReachLevel("Tutorial", 0.5));
+            EXPECT_EQ(LoadingScreenMode, BlackLoading);
             EXPECT_TRUE(InMenu);
             Run(3.0);
             EXPECT_EQ(MenuSelection(), "PlayMain");
@@ -332,6 +335,7 @@ TEST_F(WholeGame, FromTheLogosThroughEveryLevelToTheCreditsAndBackToTheHub)
     // The logos hand over after about seven seconds; the intro skips on its second press.
     ASSERT_FALSE(ReachLevel("KamikazeButWithObjects", 6.5));
     ASSERT_TRUE(ReachLevel("KamikazeButWithObjects", 1.5));
+    EXPECT_EQ(LoadingScreenMode, BlackLoading);
     ASSERT_NO_FATAL_FAILURE(ShowSkipPrompt());
     ASSERT_NO_FATAL_FAILURE(SkipTheIntro());
     ASSERT_NO_FATAL_FAILURE(Play());
@@ -339,6 +343,7 @@ TEST_F(WholeGame, FromTheLogosThroughEveryLevelToTheCreditsAndBackToTheHub)
     // The tutorial ends where its last stretch of sea does: that trigger brought to her.
     Find("ToLvl01")->GetComponent<Transform2D>()->SetWorldPos(TransformOf("Player")->mWorldTransform.mPosition);
     ASSERT_TRUE(ReachLevel("Lvl01", 1.0));
+    EXPECT_EQ(LoadingScreenMode, BarLoading);   // the exit trigger
     EXPECT_EQ(Progress(), 1);
 
     // Level 1 stops at the King's castle; his talk leads on.
@@ -362,6 +367,7 @@ TEST_F(WholeGame, FromTheLogosThroughEveryLevelToTheCreditsAndBackToTheHub)
     ASSERT_NO_FATAL_FAILURE(SetOffFrom("ForgeEvent"));
     voyage::SailUpTo(Find("LevelExit"), -1.0f);
     ASSERT_TRUE(ReachLevel("FinalBoss", 1.0));
+    EXPECT_EQ(LoadingScreenMode, BarLoading);   // the exit trigger
     EXPECT_EQ(Progress(), 4);
 
     // The boss, once risen, takes a killing blow: its death fades into the end level.
@@ -371,6 +377,7 @@ TEST_F(WholeGame, FromTheLogosThroughEveryLevelToTheCreditsAndBackToTheHub)
     blow.damage = boss->mHealth + 1.0f;
     GameEvents::Send(blow);
     ASSERT_TRUE(ReachLevel("FinalLevel", 14.0));
+    EXPECT_EQ(LoadingScreenMode, WhiteLoading);   // the boss's death, not a level trigger
     EXPECT_EQ(Progress(), 4);
 
     // The end level: the ship sails into the hangar, Dezira walks out to the market.
@@ -383,6 +390,7 @@ TEST_F(WholeGame, FromTheLogosThroughEveryLevelToTheCreditsAndBackToTheHub)
     TransformOf("CreditsRoll")->mLocalTransform.mPosition.y = credits->mFinishY - 0.05f;
     ASSERT_TRUE(RunUntil([credits] { return !credits->mActive; }, 1.0));
     ASSERT_TRUE(ReachLevel("Tutorial", 10.0));
+    EXPECT_EQ(LoadingScreenMode, BlackLoading);   // the end level's own fade home
     EXPECT_TRUE(InMenu);
     EXPECT_EQ(Progress(), 4);
     Run(1.0);
