@@ -61,7 +61,15 @@ CameraForEndGame::CameraForEndGame()
                     const Color white(1.0f, 1.0f, 1.0f, 1.0f);
                     StartFade("FadeIn", &white);
                 },
-                [this] { FadeStep(mGlide.mTimer, IntroFadeSpeed, 3.0f, 1.0f); }, nullptr),
+                [this] {
+                    // The frame that reached the end was drawn through the fade, at the scene
+                    // itself: from the next one the scene draws straight again.
+                    if (mGlide.mTimer >= 1.0f)
+                        EndFade("FadeIn");
+                    else
+                        FadeStep(mGlide.mTimer, IntroFadeSpeed, 3.0f, 1.0f);
+                },
+                nullptr),
           State([this] { StartShot(FollowShipShot); }, [this] { Follow(FollowShipShot, mShip); }, nullptr),
           State(
               [this] {
@@ -185,6 +193,7 @@ void CameraForEndGame::UpdateHangar()
     {
         InputBlocked = false;
         mGlide.mMoving = false;
+        EndFade("FadeIn");
     }
 }
 
