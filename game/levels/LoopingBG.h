@@ -1,6 +1,8 @@
 #pragma once
 // A repeating background piece: the world's scrolling carries it left, and once it is past
-// its left limit it is put back at its right limit, so a few tiles cover a long level.
+// its left limit it goes round to its right limit (and the other way when the strip slides
+// right), so a few tiles cover a long level. The overshoot past a limit is kept, so abutting
+// tiles never open a seam.
 #include "core/Script.h"
 
 class Transform2D;
@@ -20,4 +22,5 @@ class LoopingBG : public Script
 
 private:
     Transform2D* mTransform = nullptr;
+    bool mBadLimitsLogged = false;
 };

@@ -1,6 +1,7 @@
 // Every level of the shipped level list starts, runs a few frames and shows something,
-// without a single log line. Screenshots of each go to $DORVEL_SCREENSHOTS when it is set
-// (scripts/screenshots.sh).
+// without a single log line. When $DORVEL_SCREENSHOTS names a folder (scripts/screenshots.sh)
+// each level also runs on at the shipped 1280x720 and is shot at a few moments after its
+// opening fade, as a player would first see it.
 #include "core/EngineGlobals.h"
 #include "core/Manager.h"
 #include "data/FileSystem.h"
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -52,6 +54,27 @@ namespace
         return static_cast<double>(different) / samples;
     }
 
+    // The frames after which a screenshot is taken: past the two-second fade-in, then a
+    // few seconds in and a while later, once the scenery and the crew have moved.
+    constexpr int ShotFrames[] = {150, 480, 1200};
+
+    const char* ScreenshotFolder()
+    {
+        return std::getenv("DORVEL_SCREENSHOTS");
+    }
+
+    // Runs on and shoots the level at each of the moments above.
+    void ShootLevel(LevelHarness& harness, const std::string& folder, int index, int framesRun)
+    {
+        for (size_t shot = 0; shot < std::size(ShotFrames) && ::Running; ++shot)
+        {
+            harness.RunFrames(ShotFrames[shot] - framesRun);
+            framesRun = ShotFrames[shot];
+            harness.SaveScreenshot(folder + "/" + std::to_string(index) + "-" + LevelNames()[index] + "-" +
+                                   std::to_string(shot) + ".png");
+        }
+    }
+
     class ShippedLevels : public ::testing::TestWithParam<std::tuple<int, bool>>
     {
     };
@@ -65,6 +88,12 @@ TEST_P(ShippedLevels, StartsRunsAndShowsWithoutALogLine)
     LevelHarness harness(LevelHarness::RepositoryData);
     // The shipped game plays, a designer opens the levels in the editor: both must load cleanly.
     harness.mSettings["NoEditor"] = !editMode;
+    const bool shooting = ScreenshotFolder() != nullptr && !editMode;
+    if (shooting)
+    {
+        harness.mSettings["ResWidth"] = 1280;
+        harness.mSettings["ResHeight"] = 720;
+    }
     harness.TakeShippedSettings();
     ASSERT_TRUE(harness.SetFirstLevel(index));
 
@@ -74,11 +103,17 @@ TEST_P(ShippedLevels, StartsRunsAndShowsWithoutALogLine)
     EXPECT_EQ(CurrentLevel, static_cast<unsigned>(index));
     EXPECT_NE(Manager::FindObject("Camera"), nullptr);
     EXPECT_GT(Variety(harness), 0.05);
-    if (const char* folder = std::getenv("DORVEL_SCREENSHOTS"); folder != nullptr && !editMode)
-        harness.SaveScreenshot(std::string(folder) + "/" + std::to_string(index) + "-" + LevelNames()[index] + ".png");
+    // The longer run for the shots may well change level or print a debug level's lines:
+    // only the checked start and the shutdown must be silent.
+    const size_t shootingFrom = log.Lines().size();
+    if (shooting)
+        ShootLevel(harness, ScreenshotFolder(), index, 30);
+    const size_t shootingTo = log.Lines().size();
     harness.Stop();
-    for (const std::string& line : log.Lines())
-        ADD_FAILURE() << "log line: " << line;
+    const std::vector<std::string> lines = log.Lines();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (i < shootingFrom || i >= shootingTo)
+            ADD_FAILURE() << "log line: " << lines[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedLevels,

@@ -140,7 +140,8 @@ namespace
         {
             GameObject* chicken = level.Object(chickens, "Chicken" + std::to_string(i + 1), {MarketX - 6.0f + 2.9f * i, Planks + 0.6f},
                                                {1.0f, 1.0f});
-            level.SpriteRect(chicken, "chicken_walk_0", "Characters", 1.2f).mFlip = i % 2 == 1;
+            // They stand on the quay behind the water: the ship sailing past covers them.
+            level.SpriteRect(chicken, "chicken_walk_0", "Landmarks", 0.9f).mFlip = i % 2 == 1;
             level.Add<SpriteAnimation>(chicken).mAnimationName = "a_chicken_walk";
             level.Add<RigidBody>(chicken);
             // Idle until Dezira reaches the market; then they trot after her.

@@ -94,18 +94,19 @@ namespace
         return piece;
     }
 
-    // Tiles the image along x over the range, its bottom edge at bottomY. With a parallax
-    // share the tiles slide by it and each goes back behind the last once it is a whole
-    // tile past the first one's start, so the strip never runs out.
+    // Tiles the image along x from the range's start to a tile past its end, its bottom edge
+    // at bottomY. With a parallax share the tiles slide by it, and each goes round behind the
+    // last once its right edge is past the range's start: the strip never runs out, and never
+    // reaches left of where the sea begins (in the tutorial, the hangar's gate).
     void Strip(LevelDraft& level, GameObject* band, const std::string& name, const Image& image, const SeaSceneryOptions& options,
                float bottomY, float scale, const std::string& layer, float z, const Image* alternate = nullptr,
                float parallax = 0.0f)
     {
         const float width = image.width / PixelsPerUnit * scale;
         const float height = image.height / PixelsPerUnit * scale;
-        const float firstX = options.fromX - width;
+        const float firstX = options.fromX + width * 0.5f;
         int count = 0;
-        for (float x = firstX; x < options.toX + width; x += width)
+        for (float left = options.fromX; left < options.toX + width; left += width)
             ++count;
         for (int index = 0; index < count; ++index)
         {
@@ -170,8 +171,9 @@ GameObject* AddSeaScenery(LevelDraft& level, const SeaSceneryOptions& options)
 
     GameObject* sea = level.Object(scenery, "Sea");
     Strip(level, sea, "Water", look.sea, options, SurfaceY - 4.6f, 1.15f, "Sea", 2.0f);
-    // Deep water below the strip, the colour of its lowest row, for views that reach down.
-    GameObject* deep = level.Object(sea, "Deep", {(options.fromX + options.toX) * 0.5f, SurfaceY - 14.5f},
+    // Deep water below the strip, the colour of its lowest row, for views that reach down;
+    // like the strip it begins where the sea does.
+    GameObject* deep = level.Object(sea, "Deep", {(options.fromX + options.toX) * 0.5f + 20.0f, SurfaceY - 14.5f},
                                     {options.toX - options.fromX + 40.0f, 20.0f});
     level.Sprite(deep, "Assets/Sprites/WhiteRect.png", "Sea", 3.0f, look.deepWater);
     // The foreground crests stay below the ship's hold floor, so the hold reads as the
