@@ -165,7 +165,8 @@ namespace
         const glm::vec2 column = MainAt + glm::vec2(4.6f, 0.0f);
         PanelAt(level, main, "MainPanel", column + glm::vec2(0.0f, -0.2f), {5.2f, 8.2f});
         const glm::vec2 hintAt = MainAt + glm::vec2(-4.2f, -0.9f);
-        GameObject* board = level.Placed(main, "HintBoard", hintAt, {8.4f, 1.1f});
+        // A line of text hangs below its anchor: the board sits that much lower to frame it.
+        GameObject* board = level.Placed(main, "HintBoard", hintAt + glm::vec2(0.0f, -0.3f), {8.4f, 1.1f});
         level.Sprite(board, "Assets/Sprites/WhiteRect.png", Layer, PanelZ, Color(0.2f, 0.12f, 0.07f, 0.75f));
         struct Entry
         {
