@@ -46,18 +46,13 @@ void AmmoHUD::OnUpdateAmmoHUD(const UpdateAmmoHUD* event)
 {
     if (!mEnabled || !mText)
         return;
-    SpriteComponent* sprite = mOwnerObj->GetComponent<SpriteComponent>();
     if (!event->show)
     {
-        mText->mVisible = false;
-        if (sprite)
-            sprite->mVisible = false;
+        SetShown(false);
         return;
     }
     mDisplayTimer = ShowTime;
-    mText->mVisible = true;
-    if (sprite)
-        sprite->mVisible = true;
+    SetShown(true);
     const std::string count = std::to_string(event->count);
     mText->SetTextKeepSize(event->count >= 0 && event->count < 10 ? "0" + count : count, TextComponent::English);
 }
@@ -66,7 +61,7 @@ void AmmoHUD::OnActivateHUD(const ActivateHUD* event)
 {
     mEnabled = event->on;
     if (!event->on && mText)
-        mText->mVisible = false;
+        SetShown(false);
 }
 
 void AmmoHUD::Update()
@@ -77,9 +72,24 @@ void AmmoHUD::Update()
         mDisplayTimer -= DeltaTime;
     else if (mDisplayTimer > Parked + 1.0f)
     {
-        mText->mVisible = false;
+        SetShown(false);
         mDisplayTimer = Parked;
     }
+}
+
+void AmmoHUD::SetShown(bool shown)
+{
+    mText->mVisible = shown;
+    // The panel the count sits on comes and goes with it, icon and all: an empty panel in
+    // the corner would read as a counter that failed to draw.
+    GameObject* panel = mOwnerObj;
+    if (mOwnerObj->mParent != nullptr && mOwnerObj->mParent->GetComponent<SpriteComponent>() != nullptr)
+        panel = mOwnerObj->mParent;
+    if (SpriteComponent* sprite = panel->GetComponent<SpriteComponent>())
+        sprite->mVisible = shown;
+    for (GameObject* child : panel->mChildList)
+        if (SpriteComponent* sprite = child->GetComponent<SpriteComponent>())
+            sprite->mVisible = shown;
 }
 
 void AmmoHUD::OnEditor()

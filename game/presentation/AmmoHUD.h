@@ -1,6 +1,6 @@
 #pragma once
-// The cannon's ammunition counter: shows the count (two digits at least) for a few
-// seconds after each shown update from the cannon or reload station.
+// The cannon's ammunition counter: shows the count (two digits at least), with the panel
+// it sits on, for a few seconds after each shown update from the cannon or reload station.
 #include "core/Script.h"
 
 class SpriteComponent;
@@ -30,4 +30,8 @@ class AmmoHUD : public Script, public EventSystem::Listener
     TextComponent* mText = nullptr;
     float mDisplayTimer = 0.0f;
     bool mEnabled = false;
+
+private:
+    // Shows or hides the count together with its panel and the panel's icon.
+    void SetShown(bool shown);
 };

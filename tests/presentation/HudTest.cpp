@@ -181,10 +181,17 @@ TEST_F(HudLevel, TheAmmunitionCounterShowsTwoDigitsForThreeSeconds)
         EXPECT_EQ(ammo->mText->mTexts[TextComponent::English], c.shown);
         EXPECT_TRUE(ammo->mText->mVisible);
     }
+    // The panel and its icon come and go with the count.
+    const auto expectPanel = [](bool shown) {
+        for (const char* name : {"AmmoHUD", "AmmoIcon"})
+            EXPECT_EQ(PresentationLevel::Object(name)->GetComponent<SpriteComponent>()->mVisible, shown) << name;
+    };
+    expectPanel(true);
     harness.RunFrames(170);
     EXPECT_TRUE(ammo->mText->mVisible);
     harness.RunFrames(20);
     EXPECT_FALSE(ammo->mText->mVisible);
+    expectPanel(false);
     Send<UpdateAmmoHUD>(3, true);
     Send<UpdateAmmoHUD>(3, false);
     EXPECT_FALSE(ammo->mText->mVisible);
