@@ -21,7 +21,7 @@
 
 namespace voyage
 {
-    void StartShippedLevel(LevelHarness& harness, const std::string& objectFile)
+    void StartShippedLevel(LevelHarness& harness, const std::string& objectFile, double frameSeconds)
     {
         Json::Value shipped;
         ASSERT_TRUE(JsonFile::Load("Assets/Settings/Settings.json", shipped, "VoyageDriver", "Start"));
@@ -39,7 +39,7 @@ namespace voyage
         ASSERT_GE(index, 0);
         list["FirstLevel"] = index;
         ASSERT_TRUE(JsonFile::Save("Assets/Levels/Levels.json", list, "VoyageDriver", "Start"));
-        harness.mFrameSeconds = 0.05;
+        harness.mFrameSeconds = frameSeconds;
         ASSERT_TRUE(harness.Start());
         harness.RunFrames(5);
     }

@@ -13,10 +13,11 @@ class StationInterface;
 
 namespace voyage
 {
-    // The shipped level whose object file is named so, with the shipped settings and the
-    // longest frame the engine allows (minutes of sailing in a few thousand frames); its
-    // first frames have run.
-    void StartShippedLevel(LevelHarness& harness, const std::string& objectFile);
+    // The shipped level whose object file is named so, with the shipped settings and by
+    // default the longest frame the engine allows (minutes of sailing in a few thousand
+    // frames); its first frames have run. The frame time is fixed from here on: the harness
+    // reads it at start-up.
+    void StartShippedLevel(LevelHarness& harness, const std::string& objectFile, double frameSeconds = 0.05);
 
     GameObject* Find(const char* name);
     float WorldX(const char* name);
