@@ -64,6 +64,7 @@ bool Font::IsLoadedCodePoint(uint32_t codePoint)
 
 void Font::LoadFont(const std::string& path)
 {
+    mPath = path;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
     {

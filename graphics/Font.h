@@ -43,4 +43,6 @@ public:
     static constexpr int PixelHeight = 100;
 
     std::map<uint32_t, Character> mCharacters;
+    // The file it was last asked to load.
+    std::string mPath;
 };

@@ -350,9 +350,13 @@ void GraphicSys::AddShader(const std::string& name, const std::string& vertexPat
 
 void GraphicSys::AddFont(const std::string& name, const std::string& path)
 {
-    if (mFonts.count(name) != 0)
+    auto found = mFonts.find(name);
+    if (found != mFonts.end())
     {
-        Log::Line("Warning: This font already exists (" + name + ")");
+        // Fonts stay loaded from level to level: a level listing the same file again is
+        // already served. Another file under the name is refused.
+        if (found->second->mPath != path)
+            Log::Line("Warning: This font already exists (" + name + ")");
         return;
     }
     mFonts[name] = new Font(path);

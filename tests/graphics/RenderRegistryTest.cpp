@@ -165,6 +165,8 @@ TEST_F(RegistryGLTest, ShadersFontsAndPlainTexturesKeepTheirFirstEntry)
     ASSERT_TRUE(log.mLines.empty());
 
     GraphicSys::AddShader("TestShader", "Assets/Shaders/VertexTransform.vert", "Assets/Shaders/NoSuch.frag");
+    // The same file again (the next level lists it too) is served silently; another is refused.
+    GraphicSys::AddFont("TestFont", "Assets/Fonts/FreeSans.ttf");
     GraphicSys::AddFont("TestFont", "Assets/Fonts/NoSuch.ttf");
     GraphicSys::AddTexture(image);
     EXPECT_EQ(log.mLines, (std::vector<std::string>{"Warning: This shader already exists (TestShader)",
