@@ -15,6 +15,7 @@
 #include "game/ship/StationFlammer.h"
 #include "game/ship/StationInterface.h"
 #include "level/LevelHarness.h"
+#include "support/CannonAim.h"
 #include "support/FindComponent.h"
 
 #include <glm/geometric.hpp>
@@ -29,7 +30,6 @@
 
 namespace
 {
-    constexpr float DegToRad = 3.14159265f / 180.0f;
     constexpr unsigned RunSeed = 7;
 
     using TestObjects::Find;
@@ -143,17 +143,11 @@ namespace
                 Tap(SDLK_e);
                 return;
             }
-            Transform2D& barrel = Find<Transform2D>("SCannonUp");
-            const glm::vec3 from = barrel.mWorldTransform.mPosition;
-            const glm::vec3 to = headTransform->mWorldTransform.mPosition;
-            const float wanted = std::atan2(to.y - from.y, to.x - from.x);
-            const float aim = barrel.mLocalTransform.mOrientation;
-            const float step = cannon.mRotationSpeed * static_cast<float>(harness.mFrameSeconds);
-            Press(SDLK_w, wanted > aim + step);
-            Press(SDLK_s, wanted < aim - step);
-            const bool inReach = glm::length(glm::vec2(to - from)) < cannon.mShootingSpeed * cannon.mBulletRange &&
-                                 wanted < cannon.mRotationLimit.x * DegToRad && wanted > -cannon.mRotationLimit.y * DegToRad;
-            Press(SDLK_SPACE, inReach && std::fabs(wanted - aim) < 0.1f);
+            const TestCrew::CannonAim keys = TestCrew::AimCannon(cannon, Find<Transform2D>("SCannonUp"),
+                                                                 headTransform->mWorldTransform.mPosition, harness.mFrameSeconds);
+            Press(SDLK_w, keys.up);
+            Press(SDLK_s, keys.down);
+            Press(SDLK_SPACE, keys.fire);
             harness.RunFrames(1);
         }
 

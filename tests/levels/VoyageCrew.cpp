@@ -15,6 +15,7 @@
 #include "game/ship/StationWheel.h"
 #include "level/LevelHarness.h"
 #include "levels/VoyageDriver.h"
+#include "support/CannonAim.h"
 
 #include <glm/geometric.hpp>
 
@@ -25,7 +26,6 @@ namespace voyage
 {
     namespace
     {
-        constexpr float DegToRad = 3.14159265f / 180.0f;
         // The hull reaches this far either side of the ship's origin; the deck ends short of
         // the bow, where the way down into the hold is.
         constexpr float HullHalfLength = 13.0f;
@@ -116,22 +116,20 @@ namespace voyage
 
     GameObject* Crew::Target() const
     {
-        const StationCannonUp* cannon = Find("SCannonUp")->GetComponent<StationCannonUp>();
+        const StationCannonUp& cannon = *Find("SCannonUp")->GetComponent<StationCannonUp>();
         const glm::vec3 from = At(Find("SCannonUp"));
-        GameObject* nearest = nullptr;
-        float best = cannon->mShootingSpeed * cannon->mBulletRange;
         const auto flying = [](GameObject* o) {
             const Archer* archer = o->GetComponent<Archer>();
             const Kamikaze* kamikaze = o->GetComponent<Kamikaze>();
             return (archer && archer->CurrentState() != Archer::Death && archer->CurrentState() != Archer::Wait) ||
                    (kamikaze && kamikaze->CurrentState() != Kamikaze::Wait);
         };
+        GameObject* nearest = nullptr;
+        float best = 0.0f;
         for (GameObject* flyer : Living(flying))
         {
-            const glm::vec3 to = At(flyer);
-            const float angle = std::atan2(to.y - from.y, to.x - from.x);
-            const float distance = glm::length(glm::vec2(to - from));
-            if (distance < best && angle < cannon->mRotationLimit.x * DegToRad && angle > -cannon->mRotationLimit.y * DegToRad)
+            const float distance = glm::length(glm::vec2(At(flyer) - from));
+            if (TestCrew::InReach(cannon, from, At(flyer)) && (!nearest || distance < best))
             {
                 best = distance;
                 nearest = flyer;
@@ -251,20 +249,15 @@ namespace voyage
 
     void Crew::Shoot(GameObject* target)
     {
-        const StationCannonUp& cannon = *Find("SCannonUp")->GetComponent<StationCannonUp>();
-        const Transform2D& barrel = *Find("SCannonUp")->GetComponent<Transform2D>();
-        const glm::vec3 from = barrel.mWorldTransform.mPosition;
-        const glm::vec3 to = At(target);
-        const float wanted = std::atan2(to.y - from.y, to.x - from.x);
-        const float aim = barrel.mLocalTransform.mOrientation;
-        const float step = cannon.mRotationSpeed * static_cast<float>(mHarness.mFrameSeconds);
-        Hold(SDLK_w, wanted > aim + step);
-        Hold(SDLK_s, wanted < aim - step);
-        const bool fire = std::abs(wanted - aim) < 0.1f;
-        if (fire && !mFiring)
+        const TestCrew::CannonAim keys =
+            TestCrew::AimCannon(*Find("SCannonUp")->GetComponent<StationCannonUp>(),
+                                *Find("SCannonUp")->GetComponent<Transform2D>(), At(target), mHarness.mFrameSeconds);
+        Hold(SDLK_w, keys.up);
+        Hold(SDLK_s, keys.down);
+        if (keys.fire && !mFiring)
             ++mShots;
-        mFiring = fire;
-        Hold(SDLK_SPACE, fire);
+        mFiring = keys.fire;
+        Hold(SDLK_SPACE, keys.fire);
     }
 
     void Crew::Repair(GameObject* station)
