@@ -40,6 +40,9 @@ namespace
     constexpr float FrameRate = 0.4f;
     constexpr float FrameZoom = 0.35f;
     constexpr float FallSpeed = -6.0f;
+    // The longest wait for the bomb's blast (its fuse is a few seconds): a blast that never
+    // reaches the bomber must not hold the player's control for good.
+    constexpr float BlastWaitLimit = 10.0f;
 
     Transform2D* TransformBelow(GameObject* parent, const char* name)
     {
@@ -54,7 +57,7 @@ PresentationBomber::PresentationBomber()
           State([this] { HoldEnter(); }, [this] { HoldUpdate(); }, nullptr),
           State(nullptr, [this] { FlyUpdate(); }, nullptr),
           State([this] { AimEnter(); }, [this] { AimUpdate(); }, nullptr),
-          State([this] { BlastEnter(); }, nullptr, [this] { BlastExit(); }),
+          State([this] { BlastEnter(); }, [this] { BlastUpdate(); }, [this] { BlastExit(); }),
           State([this] { FallEnter(); }, [this] { FallUpdate(); }, [this] { FallExit(); }),
           State(nullptr, [this] { ExitUpdate(); }, nullptr),
       }
@@ -220,6 +223,28 @@ void PresentationBomber::BlastEnter()
 {
     mSpine->SetAnimation("Idle", true);
     SetFloating(true);
+    mTimer = BlastWaitLimit;
+}
+
+void PresentationBomber::BlastUpdate()
+{
+    mTimer -= DeltaTime;
+    if (mTimer >= 0.0f)
+        return;
+    Log::Error("PresentationBomber", "BlastUpdate", "the bomb's blast never reached the bomber: it falls all the same");
+    StartFall();
+}
+
+void PresentationBomber::StartFall()
+{
+    Go(Falling);
+    mSpine->SetAnimation("Death", false);
+    if (RigidBody* body = mOwnerObj->GetComponent<RigidBody>())
+    {
+        body->mIsStatic = false;
+        body->mHasGrav = true;
+        body->mVelocity.y = FallSpeed;
+    }
 }
 
 void PresentationBomber::BlastExit()
@@ -265,14 +290,7 @@ void PresentationBomber::OnCollisionPersisted(const EventSystem::CollisionEvent*
     const StateId state = CurrentState();
     if (state == Falling || state == Exiting || mMachine.mNext == &mStates[Falling])
         return;
-    Go(Falling);
-    mSpine->SetAnimation("Death", false);
-    if (RigidBody* body = mOwnerObj->GetComponent<RigidBody>())
-    {
-        body->mIsStatic = false;
-        body->mHasGrav = true;
-        body->mVelocity.y = FallSpeed;
-    }
+    StartFall();
 }
 
 void PresentationBomber::OnEditor()

@@ -49,7 +49,10 @@ private:
     void AimEnter();
     void AimUpdate();
     void BlastEnter();
+    void BlastUpdate();
     void BlastExit();
+    // Caught by the blast (or given up waiting for it): it drops into the sea.
+    void StartFall();
     void FallEnter();
     void FallUpdate();
     void FallExit();

@@ -11,6 +11,7 @@
 #include "game/levels/BuildingEvent.h"
 #include "game/levels/Lvl2TransitionCamera.h"
 #include "game/levels/NPC.h"
+#include "game/levels/PresentationBomber.h"
 #include "game/ship/StationInterface.h"
 #include "level/LevelHarness.h"
 #include "platform/InputActions.h"
@@ -188,4 +189,25 @@ TEST(VoyageDrive, FromTheForgeThroughTheCityToTheBoss)
     EXPECT_GT(Settings::Instance()->progress, progress);
     harness.Stop();
     ExpectNoErrors(log);
+}
+
+TEST(VoyageDrive, ABlastThatNeverReachesTheBomberStillEndsItsShow)
+{
+    LogCapture log;
+    LevelHarness harness(LevelHarness::RepositoryData);
+    StartShippedLevel(harness, "Lvl01.5.json");
+    ASSERT_TRUE(TakeTheWheel(harness));
+    ASSERT_TRUE(RunUntil(harness, 300, [] { return StateOf("CastleEvent") == BuildingEvent::Finished; }));
+    GameObject* bomber = Find("PresentationBomber");
+    ASSERT_NE(bomber, nullptr);
+    const PresentationBomber& show = *bomber->GetComponent<PresentationBomber>();
+    SailUpTo(bomber, 190.0f);
+    ASSERT_TRUE(RunUntil(harness, 600, [&] { return show.CurrentState() == PresentationBomber::WaitingForBlast; }));
+    // The bomb goes before it blows (as if it fell outside the world's reach).
+    GameObject* bomb = Manager::FindObject("Bomb");
+    ASSERT_NE(bomb, nullptr);
+    bomb->mAlive = false;
+    ASSERT_TRUE(InputBlocked);
+    EXPECT_TRUE(RunUntil(harness, 400, [] { return !InputBlocked; }));
+    EXPECT_EQ(log.Count("the bomb's blast never reached the bomber"), 1);
 }
