@@ -181,7 +181,8 @@ GameObject* AddCastleEvent(LevelDraft& level, float castleX)
                                        {castleX, ground + 5.6f}, 0.62f * PropScale, "Landmarks", 2.0f);
     RideWithWorld(level, castle);
     const float left = castleX - 0.5f * castle->GetComponent<Transform2D>()->mLocalTransform.mScale.x;
-    GameObject* king = AddTalker(level, castle, "King", {left + 2.2f, ground + 0.7f}, "KingTalk1", "Characters", 1.0f,
+    // On the castle's layer, as the Dwarf is on the forge's: the ship passes in front of him.
+    GameObject* king = AddTalker(level, castle, "King", {left + 2.2f, ground + 0.7f}, "KingTalk1", "Landmarks", 2.2f,
                                 TalkViewHeight - EventY);
     level.Add<King>(king);
     AddShore(level, castle, "CastleCollider", left, CastleGroundReach, ground + 0.6f);
