@@ -8,6 +8,7 @@
 #include "data/JsonHelpers.h"
 #include "data/ResourceManager.h"
 #include "game/GameEvents.h"
+#include "game/levels/CinematicHold.h"
 #include "game/ship/CollisionPartner.h"
 #include "game/ship/PlayerMovement.h"
 #include "platform/InputActions.h"
@@ -53,9 +54,7 @@ void ChangeLvl::Fire()
 {
     if (!mChangesLevel)
     {
-        CameraUpdate update;
-        update.code = 0;
-        GameEvents::Send(update);
+        CinematicHold::SendShot(0);
     }
     else if (GetLevelIndex(mLevel) == NoLevel)
         // A misnamed level must not strand the player: say so and play on.

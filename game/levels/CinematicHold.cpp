@@ -23,6 +23,13 @@ namespace CinematicHold
         GameEvents::Send(cinematic);
     }
 
+    void SendShot(int code)
+    {
+        CameraUpdate update;
+        update.code = code;
+        GameEvents::Send(update);
+    }
+
     void SendHUD(bool on)
     {
         ActivateHUD hud;

@@ -12,6 +12,8 @@ namespace CinematicHold
     void SendSpeed(float time, float target);
     // The letterbox bars and the other cinematic views in (true) or out (false).
     void SendCinematic(bool on);
+    // The camera director's next shot, by its code.
+    void SendShot(int code);
     // The HUD elements in (true) or out (false).
     void SendHUD(bool on);
     // Every station the ship controller holds switched on or off, in slot order.

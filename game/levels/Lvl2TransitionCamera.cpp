@@ -60,13 +60,6 @@ namespace
         return object ? object->GetComponent<T>() : nullptr;
     }
 
-    void SendCinematic(bool on)
-    {
-        Cinematic event;
-        event.on = on;
-        GameEvents::Send(event);
-    }
-
     void OpenDialogue(const char* name)
     {
         if (Dialogue* dialogue = ComponentOf<Dialogue>(name, "Dialogue"))
@@ -208,7 +201,7 @@ glm::vec3 Lvl2TransitionCamera::PlayerAt() const
 void Lvl2TransitionCamera::Hold(bool held)
 {
     InputBlocked = held;
-    SendCinematic(held);
+    CinematicHold::SendCinematic(held);
 }
 
 void Lvl2TransitionCamera::StartShot(Shot shot)

@@ -9,6 +9,7 @@
 #include "data/Settings.h"
 #include "game/GameEvents.h"
 #include "game/GamePanel.h"
+#include "game/levels/CinematicHold.h"
 #include "game/levels/LevelLinks.h"
 #include "game/presentation/CameraState.h"
 #include "game/presentation/Dialogue.h"
@@ -181,9 +182,7 @@ void NPC::TalkingEnter()
     const float playerX = mPlayerTransform ? mPlayerTransform->mLocalTransform.mPosition.x : 0.0f;
     if (SpriteComponent* sprite = mPlayer ? mPlayer->GetComponent<SpriteComponent>() : nullptr; sprite && mTransform)
         sprite->mFlip = !(playerX < mTransform->mWorldTransform.mPosition.x);
-    Cinematic cinematic;
-    cinematic.on = true;
-    GameEvents::Send(cinematic);
+    CinematicHold::SendCinematic(true);
     if (mCameraTransform)
     {
         const TransformData& camera = mCameraTransform->mLocalTransform;
@@ -210,9 +209,7 @@ void NPC::TalkingExit()
 {
     if (PlayerMovement* movement = mPlayer ? mPlayer->GetComponent<PlayerMovement>() : nullptr)
         movement->mTalking = false;
-    Cinematic cinematic;
-    cinematic.on = false;
-    GameEvents::Send(cinematic);
+    CinematicHold::SendCinematic(false);
     const Framing before = mGlideStart;
     if (mCameraTransform)
     {

@@ -6,6 +6,7 @@
 #include "core/Transform2D.h"
 #include "game/GameEvents.h"
 #include "game/levels/ChickenAI.h"
+#include "game/levels/CinematicHold.h"
 #include "game/levels/LevelLinks.h"
 #include "game/ship/CollisionPartner.h"
 #include "game/ship/PlayerMovement.h"
@@ -28,20 +29,6 @@ namespace
     // keeper's own scale (a box seventy of them wide would take in the whole harbour, and
     // every talk key pressed anywhere in it would reach the shopkeeper).
     const glm::vec2 ShopTalkArea{7.0f, 2.0f};
-
-    void SendShot(int code)
-    {
-        CameraUpdate event;
-        event.code = code;
-        GameEvents::Send(event);
-    }
-
-    void SendCinematic()
-    {
-        Cinematic event;
-        event.on = true;
-        GameEvents::Send(event);
-    }
 }
 
 void UpdateCameraTutorial::Initialize()
@@ -65,13 +52,13 @@ void UpdateCameraTutorial::CameraTrigger(GameObject& trigger, ColliderComponent&
 {
     const std::string& name = trigger.mName;
     if (name == "BridgeCamera")
-        SendShot(1);
+        CinematicHold::SendShot(1);
     else if (name == "DeziraCamera")
-        SendShot(0);
+        CinematicHold::SendShot(0);
     else if (name == "SeeMarket")
     {
-        SendShot(2);
-        SendCinematic();
+        CinematicHold::SendShot(2);
+        CinematicHold::SendCinematic(true);
         InputBlocked = true;
         collider.mActive = false;
     }
@@ -81,8 +68,8 @@ void UpdateCameraTutorial::CameraTrigger(GameObject& trigger, ColliderComponent&
         BoxCollider* box = dynamic_cast<BoxCollider*>(&collider);
         if (!box || (box->mOffset.x == 0.0f && box->mOffset.y == 0.0f))
             return;
-        SendShot(5);
-        SendCinematic();
+        CinematicHold::SendShot(5);
+        CinematicHold::SendCinematic(true);
         if (SpineAnimation* look = trigger.GetComponent<SpineAnimation>())
             look->SetAnimation("talk", true);
         InputBlocked = true;
@@ -92,12 +79,12 @@ void UpdateCameraTutorial::CameraTrigger(GameObject& trigger, ColliderComponent&
     }
     else if (name == "DeziraCameraXY")
     {
-        SendShot(3);
+        CinematicHold::SendShot(3);
         GameEvents::Send(ChangeRenderLayer());
     }
     else if (name == "ShipCamera")
     {
-        SendShot(4);
+        CinematicHold::SendShot(4);
         if (ChickenAI* chicken = LevelLinks::Get<ChickenAI>("Chicken", Source))
             chicken->BoardShip();
         InputBlocked = true;
@@ -199,7 +186,7 @@ void UpdateCameraTutorial::ArriveAtSea(float postX)
     if (SpriteAnimation* look = mOwnerObj->GetComponent<SpriteAnimation>())
         look->mbAnimPlaying = true;
     InputBlocked = false;
-    SendShot(0);
+    CinematicHold::SendShot(0);
 }
 
 void UpdateCameraTutorial::ToJson(Json::Value& componentMap) const { componentMap["UpdateCameraTutorial"] = Json::Value(); }

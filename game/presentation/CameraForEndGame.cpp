@@ -7,6 +7,7 @@
 #include "core/Transform2D.h"
 #include "data/JsonHelpers.h"
 #include "game/GameEvents.h"
+#include "game/levels/CinematicHold.h"
 #include "game/levels/Confetti.h"
 #include "game/presentation/FadeLayer.h"
 #include "graphics/Camera.h"
@@ -34,13 +35,6 @@ namespace
         return object->GetComponent<Transform2D>();
     }
 
-    void SendCinematic(bool on)
-    {
-        Cinematic event;
-        event.on = on;
-        GameEvents::Send(event);
-    }
-
     void StartConfetti(const char* name)
     {
         GameObject* object = Manager::FindObject(name);
@@ -57,7 +51,7 @@ CameraForEndGame::CameraForEndGame()
           State([this] {
                     StartShot(IntroShot);
                     JumpTo(IntroShot);
-                    SendCinematic(true);
+                    CinematicHold::SendCinematic(true);
                     const Color white(1.0f, 1.0f, 1.0f, 1.0f);
                     StartFade("FadeIn", &white);
                 },
@@ -180,7 +174,7 @@ void CameraForEndGame::EnterHangar()
     StartFade("FadeIn");
     mGlide.mTimer = 0.0f;
     mGlide.mMoving = true;
-    SendCinematic(false);
+    CinematicHold::SendCinematic(false);
     StartConfetti("Confetti1");
     StartConfetti("Confetti2");
 }

@@ -7,6 +7,7 @@
 #include "data/JsonHelpers.h"
 #include "game/GameEvents.h"
 #include "game/GamePanel.h"
+#include "game/levels/CinematicHold.h"
 #include "game/presentation/CameraShake.h"
 #include "game/presentation/Dialogue.h"
 #include "game/ship/PlayerMovement.h"
@@ -65,20 +66,6 @@ namespace
     {
         if (Dialogue* dialogue = ComponentOf<Dialogue>(name))
             dialogue->Close(chain);
-    }
-
-    void SendShot(int shot)
-    {
-        CameraUpdate update;
-        update.code = shot;
-        GameEvents::Send(update);
-    }
-
-    void SendCinematic(bool on)
-    {
-        Cinematic cinematic;
-        cinematic.on = on;
-        GameEvents::Send(cinematic);
     }
 
     // The colour of every drawable on the object (sprite, skeleton, text).
@@ -262,7 +249,7 @@ void CameraForTutorial::ArriveFromWalk()
         mHouse->SetZ(HouseDepth);
         mHouse->SetRenderLayer(HouseLayer);
     }
-    SendShot(DeziraCamera);
+    CinematicHold::SendShot(DeziraCamera);
 }
 
 void CameraForTutorial::FollowDezira(bool moving)
@@ -295,8 +282,8 @@ void CameraForTutorial::HoldAtMarket(bool moving)
     mHoldTimer += DeltaTime;
     if (mHoldTimer <= MarketHold)
         return;
-    SendShot(DeziraCamera);
-    SendCinematic(false);
+    CinematicHold::SendShot(DeziraCamera);
+    CinematicHold::SendCinematic(false);
     OpenDialogue("Jumping");
     OpenDialogue("Flying");
 }
@@ -364,7 +351,7 @@ void CameraForTutorial::WaitForShop(bool moving)
     if ((first && first->mVisible) || (second && second->mVisible))
         return;
     SelectShot(DeziraCamera);
-    SendCinematic(false);
+    CinematicHold::SendCinematic(false);
     if (SpineAnimation* keeper = ComponentOf<SpineAnimation>("TalkShopKeeper"))
         keeper->SetAnimation("idle", true);
     InputBlocked = false;
@@ -392,7 +379,7 @@ void CameraForTutorial::AssignSteps()
     mShots[Play].mStep = [this] {
         if (!mStepMoving)
         {
-            SendShot(WalkToPlay);
+            CinematicHold::SendShot(WalkToPlay);
             return;
         }
         EasedMove(mShots[Play].mPos);
@@ -412,7 +399,7 @@ void CameraForTutorial::AssignSteps()
     mShots[LevelSelector].mStep = [this] {
         if (!mStepMoving)
         {
-            SendShot(WalkToLevel);
+            CinematicHold::SendShot(WalkToLevel);
             return;
         }
         FadeMenu();
