@@ -14,6 +14,7 @@
 #include "data/ResourceManager.h"
 #include "data/Settings.h"
 #include "graphics/Camera.h"
+#include "graphics/Font.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/SpriteComponent.h"
 #include "physics/CollisionSystem.h"
@@ -24,6 +25,12 @@
 #include "platform/NewAudioManager.h"
 
 #include <SDL.h>
+
+#include <array>
+#include <iterator>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 bool ManipulatorMode = false;
 
@@ -46,6 +53,57 @@ namespace
     };
     // The built-in part of a load: six textures, four fonts and a last step.
     constexpr unsigned BuiltInLoadSteps = 11;
+
+    // The threaded load rasterises the built-in fonts not loaded yet on threads of their own,
+    // beside the level's assets; the glyphs are uploaded on the main thread afterwards. A
+    // font without a thread (serial load, loaded already, no thread to be had) loads whole
+    // when it is added.
+    class BuiltInFontRasterizers
+    {
+    public:
+        ~BuiltInFontRasterizers()
+        {
+            for (std::thread& thread : mThreads)
+            {
+                if (thread.joinable())
+                    thread.join();
+            }
+        }
+
+        void Start()
+        {
+            for (std::size_t i = 0; i < std::size(BuiltInFonts); ++i)
+            {
+                if (GraphicSys::HasFont(BuiltInFonts[i].name))
+                    continue;
+                try
+                {
+                    const char* file = BuiltInFonts[i].file;
+                    std::vector<GlyphImage>& glyphs = mGlyphs[i];
+                    mThreads[i] = std::thread([file, &glyphs] { glyphs = Font::Rasterize(file); });
+                }
+                catch (const std::system_error&)
+                {
+                    // No thread: the font loads on the main thread when it is added.
+                }
+            }
+        }
+
+        void Add(std::size_t i)
+        {
+            if (!mThreads[i].joinable())
+            {
+                GraphicSys::AddFont(BuiltInFonts[i].name, BuiltInFonts[i].file);
+                return;
+            }
+            mThreads[i].join();
+            GraphicSys::AddRasterizedFont(BuiltInFonts[i].name, BuiltInFonts[i].file, mGlyphs[i]);
+        }
+
+    private:
+        std::array<std::thread, std::size(BuiltInFonts)> mThreads;
+        std::array<std::vector<GlyphImage>, std::size(BuiltInFonts)> mGlyphs;
+    };
 
     bool SpriteShows(const GameObject* object)
     {
@@ -73,6 +131,9 @@ void DefaultLevel::Load()
 {
     LoadingScreen* screen = LoadingScreen::Instance();
     screen->Begin();
+    BuiltInFontRasterizers fonts;
+    if (Settings::Instance()->ThreadedAssetLoader)
+        fonts.Start();
     ResourceManager* resources = ResourceManager::Instance();
     if (CurrentLevel < resources->mLvlAssetsPaths.size())
         resources->LoadLvlAssets(resources->mLvlAssetsPaths[CurrentLevel].mFullPath);
@@ -85,10 +146,10 @@ void DefaultLevel::Load()
         screen->Step();
         GraphicSys::AddTexture(texture);
     }
-    for (const auto& font : BuiltInFonts)
+    for (std::size_t i = 0; i < std::size(BuiltInFonts); ++i)
     {
         screen->Step();
-        GraphicSys::AddFont(font.name, font.file);
+        fonts.Add(i);
     }
     screen->Step();
 

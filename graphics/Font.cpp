@@ -3,6 +3,9 @@
 #include "core/Log.h"
 #include "data/FileSystem.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -16,13 +19,13 @@ namespace
     constexpr uint32_t LatinFirst = 160;
     constexpr uint32_t LatinEnd = 384;
 
-    GLuint MakeGlyphTexture(const FT_Bitmap& bitmap)
+    GLuint MakeGlyphTexture(int32_t width, int32_t rows, const unsigned char* pixels)
     {
         GLuint texture = 0;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, GLsizei(bitmap.width), GLsizei(bitmap.rows), 0, GL_RED,
-                     GL_UNSIGNED_BYTE, bitmap.buffer);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, GLsizei(width), GLsizei(rows), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     width > 0 && rows > 0 ? pixels : nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -64,22 +67,27 @@ bool Font::IsLoadedCodePoint(uint32_t codePoint)
 
 void Font::LoadFont(const std::string& path)
 {
-    mPath = path;
+    Upload(path, Rasterize(path));
+}
+
+std::vector<GlyphImage> Font::Rasterize(const std::string& path)
+{
+    std::vector<GlyphImage> glyphs;
+    // A library of its own per call: FreeType libraries must not be shared between threads.
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
     {
         Log::Line(std::string(Source) + "Font not initialized");
-        return;
+        return glyphs;
     }
     FT_Face face = nullptr;
     if (FT_New_Face(library, FileSystem::NativePath(path).c_str(), 0, &face) != 0)
     {
         Log::Line(std::string(Source) + "Font not found :_(");
         FT_Done_FreeType(library);
-        return;
+        return glyphs;
     }
     FT_Set_Pixel_Sizes(face, 0, PixelHeight);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (uint32_t code = 0; code < LatinEnd; ++code)
     {
         if (!IsLoadedCodePoint(code))
@@ -93,18 +101,41 @@ void Font::LoadFont(const std::string& path)
             continue;
         }
         const FT_GlyphSlot glyph = face->glyph;
-        Character& entry = mCharacters[code];
-        if (entry.mTextureId != 0)
-            glDeleteTextures(1, &entry.mTextureId);
-        entry.mTextureId = MakeGlyphTexture(glyph->bitmap);
-        entry.mWidth = int32_t(glyph->bitmap.width);
-        entry.mRows = int32_t(glyph->bitmap.rows);
-        entry.mBearingX = glyph->bitmap_left;
-        entry.mBearingY = glyph->bitmap_top;
-        entry.mAdvance = int32_t(glyph->advance.x);
+        const FT_Bitmap& bitmap = glyph->bitmap;
+        GlyphImage& image = glyphs.emplace_back();
+        image.mCode = code;
+        image.mMetrics.mWidth = int32_t(bitmap.width);
+        image.mMetrics.mRows = int32_t(bitmap.rows);
+        image.mMetrics.mBearingX = glyph->bitmap_left;
+        image.mMetrics.mBearingY = glyph->bitmap_top;
+        image.mMetrics.mAdvance = int32_t(glyph->advance.x);
+        // Rows may be padded (or stored bottom-up with a negative pitch): copy them tight.
+        image.mPixels.resize(std::size_t(bitmap.width) * bitmap.rows);
+        for (unsigned row = 0; row < bitmap.rows; ++row)
+        {
+            const unsigned char* from = bitmap.buffer + std::ptrdiff_t(row) * bitmap.pitch;
+            if (bitmap.pitch < 0)
+                from = bitmap.buffer + std::ptrdiff_t(bitmap.rows - 1 - row) * -bitmap.pitch;
+            std::copy(from, from + bitmap.width, image.mPixels.begin() + std::ptrdiff_t(row) * bitmap.width);
+        }
     }
     FT_Done_Face(face);
     FT_Done_FreeType(library);
+    return glyphs;
+}
+
+void Font::Upload(const std::string& path, const std::vector<GlyphImage>& glyphs)
+{
+    mPath = path;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const GlyphImage& image : glyphs)
+    {
+        Character& entry = mCharacters[image.mCode];
+        if (entry.mTextureId != 0)
+            glDeleteTextures(1, &entry.mTextureId);
+        entry = image.mMetrics;
+        entry.mTextureId = MakeGlyphTexture(image.mMetrics.mWidth, image.mMetrics.mRows, image.mPixels.data());
+    }
 }
 
 std::vector<uint32_t> Font::DecodeUtf8(const std::string& text)

@@ -2,6 +2,10 @@
 // A font file turned into one single-channel GL texture per character at 100 pixels high.
 // Glyphs are keyed by Unicode code point so that the Basque and Spanish texts, stored as
 // UTF-8, find their accented letters: the ASCII range plus Latin-1 and Latin Extended-A.
+//
+// Loading is two steps: rasterising the glyphs (FreeType only, so any thread may do it)
+// and uploading them (the GL, so the main thread). The threaded level load rasterises the
+// fonts beside its other work and uploads them afterwards.
 #include <GL/glew.h>
 #include <cstdint>
 #include <map>
@@ -18,6 +22,14 @@ struct Character
     int32_t mAdvance = 0;    // in 1/64 pixel
 };
 
+// One glyph as FreeType rendered it: its pixels, a byte each, row by row.
+struct GlyphImage
+{
+    uint32_t mCode = 0;
+    std::vector<unsigned char> mPixels;
+    Character mMetrics;   // everything but the texture
+};
+
 class Font
 {
 public:
@@ -31,6 +43,11 @@ public:
     // Makes the glyph textures of every code point the font is asked to cover. A font file
     // that cannot be opened leaves the map empty; a missing glyph logs one line.
     void LoadFont(const std::string& path);
+    // The glyphs LoadFont would make, without touching the GL; safe on any thread. A font
+    // file that cannot be opened gives none (with the same log line).
+    static std::vector<GlyphImage> Rasterize(const std::string& path);
+    // Makes the glyph textures of glyphs rasterised from the file at path.
+    void Upload(const std::string& path, const std::vector<GlyphImage>& glyphs);
 
     // The code points of UTF-8 text, in order. A byte that does not start a valid UTF-8
     // sequence is taken as the Latin-1 letter of that value, so older single-byte texts

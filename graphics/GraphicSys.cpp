@@ -348,18 +348,40 @@ void GraphicSys::AddShader(const std::string& name, const std::string& vertexPat
     mShaders[name] = new Shader(vertexPath, fragmentPath);
 }
 
-void GraphicSys::AddFont(const std::string& name, const std::string& path)
+namespace
 {
-    auto found = mFonts.find(name);
-    if (found != mFonts.end())
+    // Fonts stay loaded from level to level: a level listing the same file again is already
+    // served. Another file under the name is refused.
+    bool FontTaken(const std::string& name, const std::string& path)
     {
-        // Fonts stay loaded from level to level: a level listing the same file again is
-        // already served. Another file under the name is refused.
+        auto found = GraphicSys::mFonts.find(name);
+        if (found == GraphicSys::mFonts.end())
+            return false;
         if (found->second->mPath != path)
             Log::Line("Warning: This font already exists (" + name + ")");
-        return;
+        return true;
     }
-    mFonts[name] = new Font(path);
+}
+
+void GraphicSys::AddFont(const std::string& name, const std::string& path)
+{
+    if (!FontTaken(name, path))
+        mFonts[name] = new Font(path);
+}
+
+void GraphicSys::AddRasterizedFont(const std::string& name, const std::string& path,
+                                   const std::vector<GlyphImage>& glyphs)
+{
+    if (FontTaken(name, path))
+        return;
+    Font* font = new Font;
+    font->Upload(path, glyphs);
+    mFonts[name] = font;
+}
+
+bool GraphicSys::HasFont(const std::string& name)
+{
+    return mFonts.count(name) != 0;
 }
 
 void GraphicSys::AddAnimation(const std::string& name, SpriteSheet* sheet)

@@ -19,6 +19,7 @@
 #include <vector>
 
 class Font;
+struct GlyphImage;
 class LineRender;
 class Model;
 class RenderLayer;
@@ -78,6 +79,11 @@ public:
     static void UnloadTexture(const std::string& name);
     static void AddShader(const std::string& name, const std::string& vertexPath, const std::string& fragmentPath);
     static void AddFont(const std::string& name, const std::string& path);
+    // The same with the glyphs of path rasterised already (Font::Rasterize, on any thread).
+    static void AddRasterizedFont(const std::string& name, const std::string& path,
+                                  const std::vector<GlyphImage>& glyphs);
+    // Whether a font is registered under the name (fonts stay from level to level).
+    static bool HasFont(const std::string& name);
     static void AddSpineSource(const std::string& name, const std::string& atlasPath, const std::string& jsonPath);
     static void UnloadSpine(const std::string& name);
     // Registers the sheet, which the registry owns from then on; a taken name deletes it.

@@ -6,6 +6,7 @@
 #include "data/Archetype.h"
 #include "data/JsonFile.h"
 #include "data/ResourceManager.h"
+#include "graphics/Font.h"
 #include "graphics/GraphicSys.h"
 #include "graphics/SpriteRect.h"
 #include "graphics/Texture.h"
@@ -273,9 +274,26 @@ TEST_F(AssetLoadingTest, ASwitchToALevelWithoutAssetListKeepsWhatIsLoaded)
 // The loader threads fill the same registries as the main thread does, with every
 // category in the list, so each of the five threads has work, and enough images (one
 // listed twice, one missing, one damaged) that several threads decode them at once: the
-// same textures with the same pixels, and the same log lines about them.
+// same textures with the same pixels, the same fonts (rasterised on threads of their own
+// when threaded) and the same log lines about them.
 TEST(AssetLoaderThreads, ThreadedLoadingMatchesSerialLoading)
 {
+    // Per font: its file, and every glyph's code point and metrics.
+    const auto describeFonts = [] {
+        std::map<std::string, std::string> fonts;
+        for (const auto& [name, font] : GraphicSys::mFonts)
+        {
+            std::string text = font->mPath;
+            for (const auto& [code, glyph] : font->mCharacters)
+                text += " " + std::to_string(code) + ":" + std::to_string(glyph.mWidth) + "x" +
+                        std::to_string(glyph.mRows) + "," + std::to_string(glyph.mBearingX) + "," +
+                        std::to_string(glyph.mBearingY) + "," + std::to_string(glyph.mAdvance) +
+                        (glyph.mTextureId != 0 ? "" : " untextured");
+            fonts[name] = text;
+        }
+        return fonts;
+    };
+    std::map<std::string, std::string> serialFonts;
     std::map<std::string, std::string> serial[AssetCategoryCount];
     size_t serialSprites = 0;
     // Per texture: its size and a digest of its pixels; and the lines naming an image.
@@ -346,6 +364,8 @@ TEST(AssetLoaderThreads, ThreadedLoadingMatchesSerialLoading)
             serialSprites = GraphicSys::mSprites.size();
             serialTextures = describeTextures();
             serialImageLines = imageLines(log);
+            serialFonts = describeFonts();
+            EXPECT_EQ(serialFonts.size(), 4u);
             EXPECT_TRUE(HasTextureKey("Assets\\Sprites\\Test\\Copy5.png"));
             EXPECT_FALSE(serialImageLines.empty());
         }
@@ -356,6 +376,7 @@ TEST(AssetLoaderThreads, ThreadedLoadingMatchesSerialLoading)
             EXPECT_EQ(GraphicSys::mSprites.size(), serialSprites);
             EXPECT_EQ(describeTextures(), serialTextures);
             EXPECT_EQ(imageLines(log), serialImageLines);
+            EXPECT_EQ(describeFonts(), serialFonts);
             EXPECT_NE(GraphicSys::mTextures.at("Assets\\Sprites\\Test\\Checker.png")->mTexture->mTextureId, 0u);
             EXPECT_EQ(harness.PixelAt(320, 180), 0xff0000u);
             GoToLevel("Beta");
