@@ -21,5 +21,8 @@ struct Color
         return (byte(a) << 24) | (byte(r) << 16) | (byte(g) << 8) | byte(b);
     }
 
+    // Exactly white and opaque: multiplying by it changes nothing.
+    bool IsWhite() const { return r == 1.0f && g == 1.0f && b == 1.0f && a == 1.0f; }
+
     bool operator==(const Color& other) const = default;
 };

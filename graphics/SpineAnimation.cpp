@@ -23,7 +23,6 @@
 #include "graphics/spine/Skeleton.h"
 #include "graphics/spine/SkeletonSetup.h"
 
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <imgui.h>
 
@@ -397,38 +396,50 @@ glm::mat4 SpineAnimation::ModelMatrix() const
 
 namespace
 {
-    bool SameVertex(const Vertex& a, const Vertex& b)
-    {
-        return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
-    }
+    // A region's two triangles over its four corners.
+    const uint16_t RegionTriangles[6] = {0, 1, 2, 0, 2, 3};
+}
 
-    // The triangles (three corners each) as corners and indices. A region arrives as two
-    // triangles of six corners, two of them repeated (0 1 2, 0 2 3): sent once each, the
-    // renderer shades four corners instead of six. Repeated corners are the same bytes, so
-    // the triangles rasterise exactly as before.
-    void FoldQuads(const Vertex* triangles, size_t count, std::vector<Vertex>& corners, std::vector<GLuint>& indices)
+template <class Visit>
+void SpineAnimation::ForEachPiece(Visit&& visit)
+{
+    for (const Rig::Slot* slot : mSkeleton->DrawOrder())
     {
-        corners.clear();
-        indices.clear();
-        size_t i = 0;
-        while (i + 3 <= count)
+        const Rig::Attachment* attachment = slot->attachment;
+        if (!attachment)
+            continue;
+        const bool additive = slot->Blend() == Rig::BlendMode::Additive;
+        const Color color = mSkeleton->color * slot->color;
+        Piece piece;
+        float corners[8];
+        if (attachment->Type() == Rig::AttachmentType::Region)
         {
-            const Vertex* v = triangles + i;
-            const GLuint base = GLuint(corners.size());
-            if (i + 6 <= count && SameVertex(v[3], v[0]) && SameVertex(v[4], v[2]))
-            {
-                corners.insert(corners.end(), {v[0], v[1], v[2], v[5]});
-                indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-                i += 6;
-                continue;
-            }
-            corners.insert(corners.end(), v, v + 3);
-            indices.insert(indices.end(), {base, base + 1, base + 2});
-            i += 3;
+            const auto& region = static_cast<const Rig::RegionAttachment&>(*attachment);
+            region.ComputeWorldVertices(*slot->bone, corners);
+            piece = {corners, region.Uvs(), 4, RegionTriangles, 6, PageTexture(region.Region()), additive, color};
         }
+        else if (attachment->Type() == Rig::AttachmentType::Mesh)
+        {
+            const auto& mesh = static_cast<const Rig::MeshAttachment&>(*attachment);
+            if (mesh.WorldVerticesLength() > MaxMeshWorldValues)
+                continue;
+            mesh.ComputeWorldVertices(*mSkeleton, *slot, gMeshWorld);
+            piece = {gMeshWorld,           mesh.Uvs().data(),     size_t(mesh.WorldVerticesLength() / 2),
+                     mesh.triangles.data(), mesh.triangles.size(), PageTexture(mesh.Region()),
+                     additive,              color};
+        }
+        else
+            continue;
+        if (piece.page)
+            mPageTexture = piece.page;
+        if (!visit(piece))
+            return;
     }
 }
 
+// The batch takes the vertices in world space. They are placed here straight from the
+// attachments, four corners to a region, with no copy of the skeleton's own mesh between:
+// at a few hundred skeletons a frame, every extra pass over the vertices shows.
 bool SpineAnimation::AddToBatch(SpriteBatch& batch)
 {
     // What Draw would leave out draws nothing here either.
@@ -436,29 +447,58 @@ bool SpineAnimation::AddToBatch(SpriteBatch& batch)
         return true;
     if (mProgram == nullptr || mProgram != GraphicSys::MultiplyShader)
         return false;
-    const size_t count = BuildVertices();
-    if (!mPageTexture)
-        return true;
-    for (const Batch& run : mBatches)
-        if (!run.page || run.page->mTextureId == 0)
-            return false;
-    // The vertices as the vertex shader would place them, all on the plane z = 0.
     const glm::mat4 model = ModelMatrix();
-    static std::vector<Vertex> placed;
-    placed.assign(mMesh->mVertices.begin(), mMesh->mVertices.begin() + long(count));
-    for (Vertex& vertex : placed)
-        if (!SpriteBatch::PlaceOnPlane(model, vertex.mPosition))
-            return false;
-    if (!SpriteBatch::CanTint(mColor, placed.data(), count))
-        return false;
-    const BlendState additive{GL_SRC_ALPHA, GL_ONE, GL_FUNC_ADD};
+    const bool whiteTint = mColor.IsWhite();
     static std::vector<Vertex> corners;
     static std::vector<GLuint> indices;
-    for (const Batch& run : mBatches)
+    static std::vector<PlacedRun> runs;
+    corners.clear();
+    indices.clear();
+    runs.clear();
+    size_t drawnVertices = 0; // as many as Draw would send
+    bool missingPage = false;
+    bool batchable = true;
+    ForEachPiece([&](const Piece& piece) {
+        drawnVertices += piece.indexCount;
+        batchable = drawnVertices <= MaxVertices && (whiteTint || piece.color.IsWhite());
+        if (!batchable)
+            return false;
+        if (!piece.page || piece.page->mTextureId == 0)
+        {
+            missingPage = true;
+            return true;
+        }
+        if (runs.empty() || runs.back().page != piece.page || runs.back().additive != piece.additive)
+            runs.push_back({corners.size(), indices.size(), piece.additive, piece.page});
+        const GLuint base = GLuint(corners.size() - runs.back().firstCorner);
+        for (size_t k = 0; k < piece.vertexCount; ++k)
+        {
+            Vertex vertex{{piece.positions[k * 2], piece.positions[k * 2 + 1]},
+                          {piece.uvs[k * 2], 1.0f - piece.uvs[k * 2 + 1]},
+                          piece.color};
+            if (!SpriteBatch::PlaceOnPlane(model, vertex.mPosition))
+                return batchable = false;
+            corners.push_back(vertex);
+        }
+        for (size_t i = 0; i < piece.indexCount; ++i)
+            indices.push_back(base + piece.triangles[i]);
+        return true;
+    });
+    if (!batchable)
+        return false;
+    if (!mPageTexture)
+        return true;
+    if (missingPage)
+        return false;
+    const BlendState additive{GL_SRC_ALPHA, GL_ONE, GL_FUNC_ADD};
+    for (size_t r = 0; r < runs.size(); ++r)
     {
-        FoldQuads(&placed[run.first], run.count, corners, indices);
-        batch.AddTriangles(run.page->mTextureId, run.additive ? additive : BlendState{}, mColor, corners.data(),
-                           corners.size(), indices.data(), indices.size());
+        const PlacedRun& run = runs[r];
+        const bool last = r + 1 == runs.size();
+        const size_t cornerEnd = last ? corners.size() : runs[r + 1].firstCorner;
+        const size_t indexEnd = last ? indices.size() : runs[r + 1].firstIndex;
+        batch.AddTriangles(run.page->mTextureId, run.additive ? additive : BlendState{}, mColor, &corners[run.firstCorner],
+                           cornerEnd - run.firstCorner, &indices[run.firstIndex], indexEnd - run.firstIndex);
     }
     return true;
 }
@@ -467,43 +507,17 @@ size_t SpineAnimation::BuildVertices()
 {
     mBatches.clear();
     size_t count = 0;
-    for (const Rig::Slot* slot : mSkeleton->DrawOrder())
-    {
-        const Rig::Attachment* attachment = slot->attachment;
-        if (!attachment)
-            continue;
-        const bool additive = slot->Blend() == Rig::BlendMode::Additive;
-        const Color color = mSkeleton->color * slot->color;
+    ForEachPiece([&](const Piece& piece) {
         const size_t first = count;
-        Texture* page = nullptr;
-        if (attachment->Type() == Rig::AttachmentType::Region)
+        for (size_t i = 0; i < piece.indexCount; ++i)
         {
-            const auto& region = static_cast<const Rig::RegionAttachment&>(*attachment);
-            page = PageTexture(region.Region());
-            float corners[8];
-            region.ComputeWorldVertices(*slot->bone, corners);
-            const float* uv = region.Uvs();
-            for (int corner : {0, 1, 2, 0, 2, 3})
-                PutVertex(count, corners[corner * 2], corners[corner * 2 + 1], uv[corner * 2], 1.0f - uv[corner * 2 + 1],
-                          color);
+            const size_t k = piece.triangles[i];
+            PutVertex(count, piece.positions[k * 2], piece.positions[k * 2 + 1], piece.uvs[k * 2],
+                      1.0f - piece.uvs[k * 2 + 1], piece.color);
         }
-        else if (attachment->Type() == Rig::AttachmentType::Mesh)
-        {
-            const auto& mesh = static_cast<const Rig::MeshAttachment&>(*attachment);
-            if (mesh.WorldVerticesLength() > MaxMeshWorldValues)
-                continue;
-            page = PageTexture(mesh.Region());
-            mesh.ComputeWorldVertices(*mSkeleton, *slot, gMeshWorld);
-            const std::vector<float>& uv = mesh.Uvs();
-            for (uint16_t k : mesh.triangles)
-                PutVertex(count, gMeshWorld[k * 2], gMeshWorld[k * 2 + 1], uv[k * 2], 1.0f - uv[k * 2 + 1], color);
-        }
-        else
-            continue;
-        if (page)
-            mPageTexture = page;
-        AddToBatch(first, count - first, additive, page);
-    }
+        AddToBatch(first, count - first, piece.additive, piece.page);
+        return true;
+    });
     return count;
 }
 

@@ -14,6 +14,7 @@
 // the replaced skeleton aside (and frees it with the component), so bones a script holds
 // stay valid, if no longer animated. Skeletons nobody asked for are freed at once.
 #include "core/Component.h"
+#include "graphics/Color.h"
 #include "graphics/IDrawable.h"
 
 #include <glm/mat4x4.hpp>
@@ -125,7 +126,34 @@ private:
         Texture* page = nullptr;
     };
 
+    // One attachment as this frame draws it: its vertices in the skeleton's space, texture
+    // coordinates (v measured down from the page top), triangles as indices into both, page,
+    // blend mode and colour (skeleton times slot).
+    struct Piece
+    {
+        const float* positions = nullptr;
+        const float* uvs = nullptr;
+        size_t vertexCount = 0;
+        const uint16_t* triangles = nullptr;
+        size_t indexCount = 0;
+        Texture* page = nullptr;
+        bool additive = false;
+        Color color;
+    };
+    // A run of pieces of one page and blend mode handed to the layer's batch.
+    struct PlacedRun
+    {
+        size_t firstCorner = 0;
+        size_t firstIndex = 0;
+        bool additive = false;
+        Texture* page = nullptr;
+    };
+
     void Step(float seconds);
+    // Calls visit(const Piece&) for each attachment drawn, in draw order, while it returns
+    // true; the piece's arrays last until the next piece. Notes the page in mPageTexture.
+    template <class Visit>
+    void ForEachPiece(Visit&& visit);
     // The owner's world matrix (flipped as asked) and the offset.
     glm::mat4 ModelMatrix() const;
     // Writes this frame's vertices into the mesh and the batches; returns the count.

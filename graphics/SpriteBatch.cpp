@@ -135,8 +135,7 @@ bool SpriteBatch::AddSprite(const SpriteComponent& sprite)
 
 bool SpriteBatch::CanTint(const Color& tint, const Vertex* vertices, size_t count)
 {
-    const auto white = [](const Color& c) { return c.r == 1.0f && c.g == 1.0f && c.b == 1.0f && c.a == 1.0f; };
-    return white(tint) || std::all_of(vertices, vertices + count, [&](const Vertex& v) { return white(v.mColor); });
+    return tint.IsWhite() || std::all_of(vertices, vertices + count, [](const Vertex& v) { return v.mColor.IsWhite(); });
 }
 
 bool SpriteBatch::IsBatchable(const SpriteComponent& sprite)
@@ -145,25 +144,6 @@ bool SpriteBatch::IsBatchable(const SpriteComponent& sprite)
     return sprite.mProgram != nullptr && sprite.mProgram == GraphicSys::MultiplyShader && sprite.mMesh != nullptr &&
            sprite.mMesh == GraphicSys::UnitQuad && sprite.mMesh->mVertices.size() == CornersPerSprite &&
            sprite.mBlendState != nullptr && texture != nullptr && texture->mTextureId != 0;
-}
-
-namespace
-{
-    // The matrix times (x, y, 0, 1), row by row, summed in the order the matrix product sums
-    // its columns, so the result is the product's to the last bit.
-    float Row(const glm::mat4& m, int row, float x, float y)
-    {
-        return (m[0][row] * x + m[1][row] * y) + m[3][row];
-    }
-}
-
-bool SpriteBatch::PlaceOnPlane(const glm::mat4& model, glm::vec2& point)
-{
-    const float x = point.x, y = point.y;
-    if (Row(model, 2, x, y) != 0.0f || Row(model, 3, x, y) != 1.0f)
-        return false;
-    point = {Row(model, 0, x, y), Row(model, 1, x, y)};
-    return true;
 }
 
 bool SpriteBatch::TransformCorners(const SpriteComponent& sprite, Vertex* corners)
@@ -177,7 +157,7 @@ bool SpriteBatch::TransformCorners(const SpriteComponent& sprite, Vertex* corner
         if (!PlaceOnPlane(model, corners[i].mPosition))
             return false;
         const glm::vec2& uv = quad[i].mUV;
-        corners[i].mUV = {Row(uvMatrix, 0, uv.x, uv.y), Row(uvMatrix, 1, uv.x, uv.y)};
+        corners[i].mUV = {PlanarRow(uvMatrix, 0, uv.x, uv.y), PlanarRow(uvMatrix, 1, uv.x, uv.y)};
     }
     return true;
 }

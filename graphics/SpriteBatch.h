@@ -81,7 +81,21 @@ public:
     // Moves a point of the plane z = 0 through the model matrix as the vertex shader would;
     // false (the point untouched) when it lands off that plane, where a drawable's own draw
     // may be clipped by depth and the flat batch would not be.
-    static bool PlaceOnPlane(const glm::mat4& model, glm::vec2& point);
+    static bool PlaceOnPlane(const glm::mat4& model, glm::vec2& point)
+    {
+        const float x = point.x, y = point.y;
+        if (PlanarRow(model, 2, x, y) != 0.0f || PlanarRow(model, 3, x, y) != 1.0f)
+            return false;
+        point = {PlanarRow(model, 0, x, y), PlanarRow(model, 1, x, y)};
+        return true;
+    }
+
+    // The matrix times (x, y, 0, 1), one row, summed in the order the matrix product sums
+    // its columns, so the result is the product's to the last bit.
+    static float PlanarRow(const glm::mat4& m, int row, float x, float y)
+    {
+        return (m[0][row] * x + m[1][row] * y) + m[3][row];
+    }
 
     // Whether vertices of these colours, tinted so, can be batched (see above).
     static bool CanTint(const Color& tint, const Vertex* vertices, size_t count);
