@@ -400,46 +400,79 @@ namespace
     const uint16_t RegionTriangles[6] = {0, 1, 2, 0, 2, 3};
 }
 
+bool SpineAnimation::PieceOf(const Rig::Slot& slot, Piece& piece)
+{
+    const Rig::Attachment* attachment = slot.attachment;
+    if (!attachment)
+        return false;
+    const bool additive = slot.Blend() == Rig::BlendMode::Additive;
+    const Color color = mSkeleton->color * slot.color;
+    if (attachment->Type() == Rig::AttachmentType::Region)
+    {
+        const auto& region = static_cast<const Rig::RegionAttachment&>(*attachment);
+        piece = {region.Uvs(), 4, RegionTriangles, 6, PageTexture(region.Region()), additive, color};
+    }
+    else if (attachment->Type() == Rig::AttachmentType::Mesh)
+    {
+        const auto& mesh = static_cast<const Rig::MeshAttachment&>(*attachment);
+        if (mesh.WorldVerticesLength() > MaxMeshWorldValues)
+            return false;
+        piece = {mesh.Uvs().data(),    size_t(mesh.WorldVerticesLength() / 2), mesh.triangles.data(),
+                 mesh.triangles.size(), PageTexture(mesh.Region()),             additive,
+                 color};
+    }
+    else
+        return false;
+    if (piece.page)
+        mPageTexture = piece.page;
+    return true;
+}
+
 template <class Visit>
 void SpineAnimation::ForEachPiece(Visit&& visit)
 {
+    Piece piece;
+    float corners[8];
     for (const Rig::Slot* slot : mSkeleton->DrawOrder())
     {
-        const Rig::Attachment* attachment = slot->attachment;
-        if (!attachment)
+        if (!PieceOf(*slot, piece))
             continue;
-        const bool additive = slot->Blend() == Rig::BlendMode::Additive;
-        const Color color = mSkeleton->color * slot->color;
-        Piece piece;
-        float corners[8];
-        if (attachment->Type() == Rig::AttachmentType::Region)
+        const Rig::Attachment& attachment = *slot->attachment;
+        if (attachment.Type() == Rig::AttachmentType::Region)
         {
-            const auto& region = static_cast<const Rig::RegionAttachment&>(*attachment);
-            region.ComputeWorldVertices(*slot->bone, corners);
-            piece = {corners, region.Uvs(), 4, RegionTriangles, 6, PageTexture(region.Region()), additive, color};
-        }
-        else if (attachment->Type() == Rig::AttachmentType::Mesh)
-        {
-            const auto& mesh = static_cast<const Rig::MeshAttachment&>(*attachment);
-            if (mesh.WorldVerticesLength() > MaxMeshWorldValues)
-                continue;
-            mesh.ComputeWorldVertices(*mSkeleton, *slot, gMeshWorld);
-            piece = {gMeshWorld,           mesh.Uvs().data(),     size_t(mesh.WorldVerticesLength() / 2),
-                     mesh.triangles.data(), mesh.triangles.size(), PageTexture(mesh.Region()),
-                     additive,              color};
+            static_cast<const Rig::RegionAttachment&>(attachment).ComputeWorldVertices(*slot->bone, corners);
+            visit(piece, corners);
         }
         else
-            continue;
-        if (piece.page)
-            mPageTexture = piece.page;
-        if (!visit(piece))
-            return;
+        {
+            static_cast<const Rig::MeshAttachment&>(attachment).ComputeWorldVertices(*mSkeleton, *slot, gMeshWorld);
+            visit(piece, gMeshWorld);
+        }
     }
 }
 
-// The batch takes the vertices in world space. They are placed here straight from the
-// attachments, four corners to a region, with no copy of the skeleton's own mesh between:
-// at a few hundred skeletons a frame, every extra pass over the vertices shows.
+bool SpineAnimation::CanBatchPieces()
+{
+    const bool whiteTint = mColor.IsWhite();
+    size_t drawnVertices = 0; // as many as Draw would send
+    bool missingPage = false;
+    Piece piece;
+    for (const Rig::Slot* slot : mSkeleton->DrawOrder())
+    {
+        if (!PieceOf(*slot, piece))
+            continue;
+        drawnVertices += piece.indexCount;
+        if (drawnVertices > MaxVertices || (!whiteTint && !piece.color.IsWhite()))
+            return false;
+        missingPage = missingPage || !piece.page || piece.page->mTextureId == 0;
+    }
+    // Without any page nothing is drawn at all, which the batch takes as it is.
+    return !missingPage || !mPageTexture;
+}
+
+// The batch takes the vertices in world space. They are written here straight from the
+// attachments into the batch's own store, four corners to a region, with no copy of the
+// skeleton's mesh between: at a few hundred skeletons a frame, every extra pass shows.
 bool SpineAnimation::AddToBatch(SpriteBatch& batch)
 {
     // What Draw would leave out draws nothing here either.
@@ -447,59 +480,31 @@ bool SpineAnimation::AddToBatch(SpriteBatch& batch)
         return true;
     if (mProgram == nullptr || mProgram != GraphicSys::MultiplyShader)
         return false;
+    // Off the plane z = 0 (or tilted out of it) the skeleton's own draw may be clipped by
+    // depth where the flat batch would not be.
     const glm::mat4 model = ModelMatrix();
-    const bool whiteTint = mColor.IsWhite();
-    static std::vector<Vertex> corners;
-    static std::vector<GLuint> indices;
-    static std::vector<PlacedRun> runs;
-    corners.clear();
-    indices.clear();
-    runs.clear();
-    size_t drawnVertices = 0; // as many as Draw would send
-    bool missingPage = false;
-    bool batchable = true;
-    ForEachPiece([&](const Piece& piece) {
-        drawnVertices += piece.indexCount;
-        batchable = drawnVertices <= MaxVertices && (whiteTint || piece.color.IsWhite());
-        if (!batchable)
-            return false;
-        if (!piece.page || piece.page->mTextureId == 0)
-        {
-            missingPage = true;
-            return true;
-        }
-        if (runs.empty() || runs.back().page != piece.page || runs.back().additive != piece.additive)
-            runs.push_back({corners.size(), indices.size(), piece.additive, piece.page});
-        const GLuint base = GLuint(corners.size() - runs.back().firstCorner);
-        for (size_t k = 0; k < piece.vertexCount; ++k)
-        {
-            Vertex vertex{{piece.positions[k * 2], piece.positions[k * 2 + 1]},
-                          {piece.uvs[k * 2], 1.0f - piece.uvs[k * 2 + 1]},
-                          piece.color};
-            if (!SpriteBatch::PlaceOnPlane(model, vertex.mPosition))
-                return batchable = false;
-            corners.push_back(vertex);
-        }
-        for (size_t i = 0; i < piece.indexCount; ++i)
-            indices.push_back(base + piece.triangles[i]);
-        return true;
-    });
-    if (!batchable)
+    if (!SpriteBatch::KeepsPlane(model))
+        return false;
+    if (!CanBatchPieces())
         return false;
     if (!mPageTexture)
         return true;
-    if (missingPage)
-        return false;
     const BlendState additive{GL_SRC_ALPHA, GL_ONE, GL_FUNC_ADD};
-    for (size_t r = 0; r < runs.size(); ++r)
-    {
-        const PlacedRun& run = runs[r];
-        const bool last = r + 1 == runs.size();
-        const size_t cornerEnd = last ? corners.size() : runs[r + 1].firstCorner;
-        const size_t indexEnd = last ? indices.size() : runs[r + 1].firstIndex;
-        batch.AddTriangles(run.page->mTextureId, run.additive ? additive : BlendState{}, mColor, &corners[run.firstCorner],
-                           cornerEnd - run.firstCorner, &indices[run.firstIndex], indexEnd - run.firstIndex);
-    }
+    ForEachPiece([&](const Piece& piece, const float* positions) {
+        const SpriteBatch::Room room = batch.MakeRoom(piece.page->mTextureId, piece.additive ? additive : BlendState{},
+                                                      piece.vertexCount, piece.indexCount);
+        const Color color = SpriteBatch::Tinted(mColor, piece.color);
+        for (size_t k = 0; k < piece.vertexCount; ++k)
+        {
+            SpriteBatch::BatchVertex& vertex = room.vertices[k];
+            vertex.mPosition = SpriteBatch::PlaceOnKeptPlane(model, positions[k * 2], positions[k * 2 + 1]);
+            vertex.mUV = {piece.uvs[k * 2], 1.0f - piece.uvs[k * 2 + 1]};
+            vertex.mColor = color;
+            vertex.mUnit = room.unit;
+        }
+        for (size_t i = 0; i < piece.indexCount; ++i)
+            room.indices[i] = room.base + piece.triangles[i];
+    });
     return true;
 }
 
@@ -507,16 +512,15 @@ size_t SpineAnimation::BuildVertices()
 {
     mBatches.clear();
     size_t count = 0;
-    ForEachPiece([&](const Piece& piece) {
+    ForEachPiece([&](const Piece& piece, const float* positions) {
         const size_t first = count;
         for (size_t i = 0; i < piece.indexCount; ++i)
         {
             const size_t k = piece.triangles[i];
-            PutVertex(count, piece.positions[k * 2], piece.positions[k * 2 + 1], piece.uvs[k * 2],
-                      1.0f - piece.uvs[k * 2 + 1], piece.color);
+            PutVertex(count, positions[k * 2], positions[k * 2 + 1], piece.uvs[k * 2], 1.0f - piece.uvs[k * 2 + 1],
+                      piece.color);
         }
         AddToBatch(first, count - first, piece.additive, piece.page);
-        return true;
     });
     return count;
 }

@@ -35,6 +35,7 @@ namespace Rig
     class Bone;
     class Mixer;
     class Skeleton;
+    class Slot;
 }
 
 class SpineAnimation : public IDrawable, public Component
@@ -126,12 +127,11 @@ private:
         Texture* page = nullptr;
     };
 
-    // One attachment as this frame draws it: its vertices in the skeleton's space, texture
-    // coordinates (v measured down from the page top), triangles as indices into both, page,
-    // blend mode and colour (skeleton times slot).
+    // What an attachment draws this frame, but for its positions: texture coordinates (v
+    // measured down from the page top), triangles as indices into them, page, blend mode
+    // and colour (skeleton times slot).
     struct Piece
     {
-        const float* positions = nullptr;
         const float* uvs = nullptr;
         size_t vertexCount = 0;
         const uint16_t* triangles = nullptr;
@@ -140,20 +140,16 @@ private:
         bool additive = false;
         Color color;
     };
-    // A run of pieces of one page and blend mode handed to the layer's batch.
-    struct PlacedRun
-    {
-        size_t firstCorner = 0;
-        size_t firstIndex = 0;
-        bool additive = false;
-        Texture* page = nullptr;
-    };
 
     void Step(float seconds);
-    // Calls visit(const Piece&) for each attachment drawn, in draw order, while it returns
-    // true; the piece's arrays last until the next piece. Notes the page in mPageTexture.
+    // The slot's piece, false when it draws none; notes its page in mPageTexture.
+    bool PieceOf(const Rig::Slot& slot, Piece& piece);
+    // Calls visit(piece, positions) for each piece of this frame in draw order, positions
+    // being its x, y pairs in the skeleton's space (valid until the next piece).
     template <class Visit>
     void ForEachPiece(Visit&& visit);
+    // Whether every piece of this frame can join the batch (see SpriteBatch::CanTint).
+    bool CanBatchPieces();
     // The owner's world matrix (flipped as asked) and the offset.
     glm::mat4 ModelMatrix() const;
     // Writes this frame's vertices into the mesh and the batches; returns the count.

@@ -102,7 +102,7 @@ bool SpriteBatch::TryAdd(IDrawable& drawable, const glm::mat4& viewProjection)
 {
     if (!Enabled || gPages.shader == nullptr)
         return false;
-    if (!mVertices.empty() && viewProjection != mViewProjection)
+    if (mVertexCount != 0 && viewProjection != mViewProjection)
         Flush();
     mViewProjection = viewProjection;
     mAdding = &drawable;
@@ -128,7 +128,7 @@ bool SpriteBatch::AddSprite(const SpriteComponent& sprite)
     static const GLuint triangles[IndicesPerSprite] = {0, 1, 2, 0, 2, 3};
     AddTriangles(PageOf(*sprite.mTexture->mTexture, corners), *sprite.mBlendState, sprite.mColor, corners,
                  CornersPerSprite, triangles, IndicesPerSprite);
-    if (mVertices.size() == CornersPerSprite)
+    if (mVertexCount == CornersPerSprite)
         mFirstSprite = mAdding;
     return true;
 }
@@ -196,17 +196,16 @@ int SpriteBatch::UnitOf(GLuint texture)
     return mUnitsUsed++;
 }
 
-void SpriteBatch::AddTriangles(GLuint texture, const BlendState& blend, const Color& tint, const Vertex* vertices,
-                               size_t vertexCount, const GLuint* indices, size_t indexCount)
+SpriteBatch::Room SpriteBatch::MakeRoom(GLuint texture, const BlendState& blend, size_t vertexCount, size_t indexCount)
 {
     bool additive = false;
     const bool shared = IsSharedBlend(blend, additive);
-    if (!mVertices.empty())
+    if (mVertexCount != 0)
     {
         const bool sameBlend = shared == mSharedBlend && (shared || (blend.mSource == mBlend.mSource &&
                                                                      blend.mDestination == mBlend.mDestination &&
                                                                      blend.mEquation == mBlend.mEquation));
-        if (!sameBlend || mVertices.size() + vertexCount > MaxVertices)
+        if (!sameBlend || mVertexCount + vertexCount > MaxVertices)
             Flush();
     }
     int unit = UnitOf(texture);
@@ -217,30 +216,38 @@ void SpriteBatch::AddTriangles(GLuint texture, const BlendState& blend, const Co
     }
     mSharedBlend = shared;
     mBlend = blend;
-    const int32_t unitAndBlend = unit + (additive ? AdditiveFlag : 0);
-    const GLuint first = GLuint(mVertices.size());
-    for (size_t i = 0; i < vertexCount; ++i)
-    {
-        const Color& c = vertices[i].mColor;
-        const Color tinted(tint.r * c.r, tint.g * c.g, tint.b * c.b, tint.a * c.a);
-        mVertices.push_back(BatchVertex{vertices[i].mPosition, vertices[i].mUV, tinted, unitAndBlend});
-    }
+    // The stores only grow: what lies past the counts is written before it is drawn.
+    if (mVertices.size() < mVertexCount + vertexCount)
+        mVertices.resize(std::max(mVertexCount + vertexCount, mVertices.size() * 2));
+    if (mIndices.size() < mIndexCount + indexCount)
+        mIndices.resize(std::max(mIndexCount + indexCount, mIndices.size() * 2));
+    const Room room{mVertices.data() + mVertexCount, mIndices.data() + mIndexCount, GLuint(mVertexCount),
+                    unit + (additive ? AdditiveFlag : 0)};
+    mVertexCount += vertexCount;
+    mIndexCount += indexCount;
+    return room;
+}
+
+void SpriteBatch::AddTriangles(GLuint texture, const BlendState& blend, const Color& tint, const Vertex* vertices,
+                               size_t vertexCount, const GLuint* indices, size_t indexCount)
+{
     if (indices == nullptr)
-        for (size_t i = 0; i < vertexCount; ++i)
-            mIndices.push_back(first + GLuint(i));
-    else
-        for (size_t i = 0; i < indexCount; ++i)
-            mIndices.push_back(first + indices[i]);
+        indexCount = vertexCount;
+    const Room room = MakeRoom(texture, blend, vertexCount, indexCount);
+    for (size_t i = 0; i < vertexCount; ++i)
+        room.vertices[i] = BatchVertex{vertices[i].mPosition, vertices[i].mUV, Tinted(tint, vertices[i].mColor), room.unit};
+    for (size_t i = 0; i < indexCount; ++i)
+        room.indices[i] = room.base + (indices ? indices[i] : GLuint(i));
 }
 
 void SpriteBatch::Flush()
 {
-    if (mVertices.size() == CornersPerSprite && mFirstSprite != nullptr)
+    if (mVertexCount == CornersPerSprite && mFirstSprite != nullptr)
         DrawUnbatched(*mFirstSprite, mViewProjection);
-    else if (!mVertices.empty())
+    else if (mVertexCount != 0)
         DrawRun();
-    mVertices.clear();
-    mIndices.clear();
+    mVertexCount = 0;
+    mIndexCount = 0;
     mUnitsUsed = 0;
     mFirstSprite = nullptr;
 }
@@ -306,8 +313,8 @@ SpriteBatch::RunBuffers& SpriteBatch::FillNextBuffers()
     RunBuffers& buffers = mBuffers[mNextBuffers++];
     glBindVertexArray(buffers.mVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers.mVertexBuffer);
-    Fill(GL_ARRAY_BUFFER, mVertices.data(), mVertices.size() * sizeof(BatchVertex), buffers.mVertexBytes);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, mIndices.data(), mIndices.size() * sizeof(GLuint), buffers.mIndexBytes);
+    Fill(GL_ARRAY_BUFFER, mVertices.data(), mVertexCount * sizeof(BatchVertex), buffers.mVertexBytes);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, mIndices.data(), mIndexCount * sizeof(GLuint), buffers.mIndexBytes);
     return buffers;
 }
 
@@ -332,7 +339,7 @@ void SpriteBatch::DrawRun()
     else
         mBlend.Apply();
     FillNextBuffers();
-    glDrawElements(GL_TRIANGLES, GLsizei(mIndices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, GLsizei(mIndexCount), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     if (mSharedBlend)
         BlendState{}.Apply();

@@ -90,6 +90,19 @@ public:
         return true;
     }
 
+    // Whether the matrix keeps the plane z = 0 as it is (moves, turns and scales within it),
+    // so that every point of it may be placed without PlaceOnPlane's check.
+    static bool KeepsPlane(const glm::mat4& m)
+    {
+        return m[0][2] == 0.0f && m[1][2] == 0.0f && m[3][2] == 0.0f && m[0][3] == 0.0f && m[1][3] == 0.0f &&
+               m[3][3] == 1.0f;
+    }
+    // PlaceOnPlane for a matrix that keeps the plane.
+    static glm::vec2 PlaceOnKeptPlane(const glm::mat4& m, float x, float y)
+    {
+        return {PlanarRow(m, 0, x, y), PlanarRow(m, 1, x, y)};
+    }
+
     // The matrix times (x, y, 0, 1), one row, summed in the order the matrix product sums
     // its columns, so the result is the product's to the last bit.
     static float PlanarRow(const glm::mat4& m, int row, float x, float y)
@@ -106,6 +119,37 @@ public:
     // cannot join it.
     void AddTriangles(GLuint texture, const BlendState& blend, const Color& tint, const Vertex* vertices,
                       size_t vertexCount, const GLuint* indices = nullptr, size_t indexCount = 0);
+
+    // One vertex of the batch programs: the multiply program's inputs (the tint in the
+    // colour) and the texture unit, with the additive flag.
+    struct BatchVertex
+    {
+        glm::vec2 mPosition;
+        glm::vec2 mUV;
+        Color mColor;
+        int32_t mUnit;
+    };
+
+    // Where a drawable writes triangles the run made room for: vertices already placed and
+    // tinted (see Tinted), each with the unit given here, and indices each plus base.
+    struct Room
+    {
+        BatchVertex* vertices;
+        GLuint* indices;
+        GLuint base;
+        int32_t unit;
+    };
+
+    // Makes room in the run for that many vertices and indices of one texture and blend
+    // state, as AddTriangles would take them (the run drawn first when they cannot join
+    // it); every vertex and index of the room must be written before the next call.
+    Room MakeRoom(GLuint texture, const BlendState& blend, size_t vertexCount, size_t indexCount);
+
+    // A vertex colour tinted as the multiply program's "modColor" tints it.
+    static Color Tinted(const Color& tint, const Color& color)
+    {
+        return Color(tint.r * color.r, tint.g * color.g, tint.b * color.b, tint.a * color.a);
+    }
 
     // Draws the run collected so far, if any.
     void Flush();
@@ -126,16 +170,6 @@ private:
     static constexpr size_t IndicesPerSprite = 6;
     // Added to a vertex's texture unit when it blends additively.
     static constexpr int32_t AdditiveFlag = 256;
-
-    // One vertex of the batch program: the multiply program's inputs (the tint in the
-    // colour) and the texture unit, with the additive flag.
-    struct BatchVertex
-    {
-        glm::vec2 mPosition;
-        glm::vec2 mUV;
-        Color mColor;
-        int32_t mUnit;
-    };
 
     SpriteBatch() = default;
 
@@ -180,8 +214,11 @@ private:
     std::array<GLuint, PageUnits> mUnits{};
     int mUnitsUsed = 0;
     glm::mat4 mViewProjection{1.0f};
+    // The run's vertices and indices: the first mVertexCount and mIndexCount of these stores.
     std::vector<BatchVertex> mVertices;
     std::vector<GLuint> mIndices;
+    size_t mVertexCount = 0;
+    size_t mIndexCount = 0;
     std::vector<RunBuffers> mBuffers;
     size_t mNextBuffers = 0;
 };

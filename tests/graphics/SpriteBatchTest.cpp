@@ -134,6 +134,35 @@ protected:
         return lit;
     }
 
+    // A skeleton of the named source entering the default layer after what is there.
+    SpineAnimation* AddSkeleton(const std::string& source, const glm::vec2& position, float scale, float orientation)
+    {
+        GameObject* object = AddObject("Skeleton", position, {scale, scale}, orientation);
+        SpineAnimation* spine = AddDrawable<SpineAnimation>(object);
+        spine->mNameOfSpine = source;
+        spine->mZ = mNextDepth;
+        mNextDepth -= 1.0f;
+        return spine;
+    }
+
+    // Renders the scene batched and one by one (then frees the skeleton sources): the two
+    // pictures must be the same, lit enough to mean something, and the batched one drawn in
+    // that many runs.
+    void ExpectTheSamePictureIn(int runs, int litPixels)
+    {
+        const int runsBefore = SpriteBatch::RunsDrawn;
+        const std::vector<uint8_t> batched = RenderedPicture(true);
+        const int runsDrawn = SpriteBatch::RunsDrawn - runsBefore;
+        const std::vector<uint8_t> single = RenderedPicture(false);
+        for (auto& [name, source] : GraphicSys::mSpineSources)
+            delete source;
+        GraphicSys::mSpineSources.clear();
+        EXPECT_EQ(runsDrawn, runs);
+        EXPECT_GT(LitPixels(single), litPixels);
+        EXPECT_EQ(DifferingPixels(batched, single), 0);
+        EXPECT_EQ(mLog.Count("ERROR"), 0);
+    }
+
     std::string mQuarters;
     std::string mGlass;
     float mNextDepth = 100.0f;
@@ -243,28 +272,38 @@ TEST_F(SpriteBatchTest, SkeletonsAmongSpritesLookTheSameBatchedAndUnbatched)
                                  Placed{"tiny", {0.5f, -0.9f}, 3, 0, false, Color(0.5f, 1, 1, 1)},
                                  Placed{"pages", {0.75f, -0.5f}, 3, 0, true, Color(1, 1, 1, 1)}})
     {
-        GameObject* object = AddObject("Skeleton", placed.position, {placed.scale, placed.scale}, placed.orientation);
-        SpineAnimation* spine = AddDrawable<SpineAnimation>(object);
-        spine->mNameOfSpine = placed.source;
-        spine->mZ = mNextDepth;
-        mNextDepth -= 1.0f;
+        SpineAnimation* spine = AddSkeleton(placed.source, placed.position, placed.scale, placed.orientation);
         spine->mFlip = placed.flip;
         spine->mColor = placed.tint;
         spine->Init();
         spine->Advance(0.3f);
         AddSprite(placed.position + glm::vec2(0.25f, 0.25f), {0.5f, 0.5f}, mGlass)->mColor = Color(1, 1, 1, 0.6f);
     }
-    const int runsBefore = SpriteBatch::RunsDrawn;
-    const std::vector<uint8_t> batched = RenderedPicture(true);
-    const int runs = SpriteBatch::RunsDrawn - runsBefore;
-    const std::vector<uint8_t> single = RenderedPicture(false);
-    for (auto& [name, source] : GraphicSys::mSpineSources)
-        delete source;
-    GraphicSys::mSpineSources.clear();
     // Sprites of two images and skeletons of two pages, normal and additive, share a run;
     // only the tinted skeleton with coloured slots draws on its own, between two runs.
-    EXPECT_EQ(runs, 2);
-    EXPECT_GT(LitPixels(single), Width * Height / 4);
-    EXPECT_EQ(DifferingPixels(batched, single), 0);
-    EXPECT_EQ(mLog.Count("ERROR"), 0);
+    ExpectTheSamePictureIn(2, Width * Height / 4);
+}
+
+TEST_F(SpriteBatchTest, ASkeletonOffThePlaneDrawsOnItsOwnBetweenTwoRuns)
+{
+    const std::string data = std::string(DORVEL_TEST_DATA) + "/spine/";
+    GraphicSys::mSpineSources["tiny"] = new SpineSource(data + "tiny.atlas", data + "tiny.json");
+    // Three overlapping skeletons of regions and a mesh, each under a see-through sprite;
+    // the middle one stands beyond the depth range, where its own draw clips it away whole
+    // and a flat batch would show it.
+    for (int i = 0; i < 3; ++i)
+    {
+        const glm::vec2 position(-0.75f + 0.5f * float(i), -0.5f);
+        SpineAnimation* spine = AddSkeleton("tiny", position, 3.0f, 0.2f * float(i));
+        if (i == 1)
+        {
+            Transform2D* transform = spine->mOwnerObj->GetComponent<Transform2D>();
+            transform->mLocalTransform.mPosition.z = 1.5f;
+            transform->UpdateWorldTransform();
+        }
+        spine->Init();
+        spine->Advance(0.2f * float(i));
+        AddSprite(position + glm::vec2(0.25f, 0.25f), {0.5f, 0.5f}, mGlass)->mColor = Color(1, 1, 1, 0.6f);
+    }
+    ExpectTheSamePictureIn(2, Width * Height / 8);
 }
