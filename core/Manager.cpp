@@ -271,10 +271,10 @@ namespace
                 if (next.ownParent)
                     transform->UpdateWorldTransform();
                 else if (next.parent != nullptr)
-                    transform->mWorldTransform =
-                        TransformData::Compose(next.parent->mWorldTransform, next.turn, transform->mLocalTransform);
+                    transform->AssignWorld(
+                        TransformData::Compose(next.parent->mWorldTransform, next.turn, transform->mLocalTransform));
                 else
-                    transform->mWorldTransform = transform->mLocalTransform;
+                    transform->AssignWorld(transform->mLocalTransform);
             }
             if (next.object->mChildList.empty())
                 continue;

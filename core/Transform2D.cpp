@@ -15,6 +15,7 @@
 DORVEL_REGISTER_COMPONENT(Transform2D, Component)
 
 void (*Transform2D::RecordEdit)(Component&) = [](Component&) {};
+void (*Transform2D::WatchedDestroyed)(uint32_t) = [](uint32_t) {};
 
 namespace
 {
@@ -100,6 +101,56 @@ Transform2D::Transform2D(const glm::vec2& position, const glm::vec2& scale, floa
     UpdateWorldTransform();
 }
 
+Transform2D::~Transform2D()
+{
+    if (mWatch.listedAt != Watch::NotListed)
+        MovedList()[mWatch.listedAt] = nullptr;
+    if (mWatch.key != 0)
+        WatchedDestroyed(mWatch.key);
+}
+
+std::vector<Transform2D*>& Transform2D::MovedList()
+{
+    static std::vector<Transform2D*> moved;   // main thread only
+    return moved;
+}
+
+void Transform2D::MarkMoved()
+{
+    if (mWatch.key == 0 || mWatch.listedAt != Watch::NotListed)
+        return;
+    std::vector<Transform2D*>& moved = MovedList();
+    mWatch.listedAt = static_cast<uint32_t>(moved.size());
+    moved.push_back(this);
+}
+
+void Transform2D::TakeMoved(std::vector<Transform2D*>& into)
+{
+    std::vector<Transform2D*>& moved = MovedList();
+    for (Transform2D* transform : moved)
+    {
+        if (transform == nullptr)
+            continue;
+        transform->mWatch.listedAt = Watch::NotListed;
+        into.push_back(transform);
+    }
+    moved.clear();
+}
+
+void Transform2D::NoteWorldChange(const TransformData& before)
+{
+    // NaN never equals itself, so a transform gone NaN counts as moving: the safe side.
+    if (mWatch.key != 0 && !(before == mWorldTransform))
+        MarkMoved();
+}
+
+void Transform2D::AssignWorld(const TransformData& world)
+{
+    const TransformData before = mWorldTransform;
+    mWorldTransform = world;
+    NoteWorldChange(before);
+}
+
 Transform2D* Transform2D::ParentForSetter(const char* function) const
 {
     if (!mOwnerObj)
@@ -117,13 +168,15 @@ Transform2D* Transform2D::GetParentTransform() const
 void Transform2D::UpdateWorldTransform()
 {
     const Transform2D* parent = GetParentTransform();
-    mWorldTransform = parent ? TransformData::Compose(parent->mWorldTransform, mLocalTransform) : mLocalTransform;
+    AssignWorld(parent ? TransformData::Compose(parent->mWorldTransform, mLocalTransform) : mLocalTransform);
 }
 
 void Transform2D::SetWorldPos(const glm::vec3& position)
 {
     const Transform2D* parent = ParentForSetter("SetWorldPos");
+    const TransformData before = mWorldTransform;
     mWorldTransform.mPosition = position;
+    NoteWorldChange(before);
     if (!parent)
     {
         mLocalTransform.mPosition = position;
@@ -136,7 +189,9 @@ void Transform2D::SetWorldPos(const glm::vec3& position)
 void Transform2D::SetWorldScale(const glm::vec3& scale)
 {
     const Transform2D* parent = ParentForSetter("SetWorldScale");
+    const TransformData before = mWorldTransform;
     mWorldTransform.mScale = scale;
+    NoteWorldChange(before);
     if (!parent)
     {
         mLocalTransform.mScale = scale;
@@ -151,7 +206,9 @@ void Transform2D::SetWorldScale(const glm::vec3& scale)
 void Transform2D::SetWorldRotation(float orientation)
 {
     const Transform2D* parent = ParentForSetter("SetWorldRotation");
+    const TransformData before = mWorldTransform;
     mWorldTransform.mOrientation = orientation;
+    NoteWorldChange(before);
     mLocalTransform.mOrientation = parent ? orientation - parent->mWorldTransform.mOrientation : orientation;
 }
 

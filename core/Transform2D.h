@@ -7,11 +7,18 @@
 // Composition scales a child's offset along the parent's rotated axes, without shear, so a
 // child's world z is always 0 and its world scale z 1; a root's world transform is its
 // local one, z included. A zero scale anywhere maps to 0 rather than to a division by zero.
+//
+// A transform can be watched (the collision pass watches those its colliders stand on, so
+// that it reads only the colliders that moved): every write that changes a watched world
+// transform lists it once in the moved list, until the watcher takes the list.
 #include "core/Component.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <vector>
 
 struct TransformData
 {
@@ -33,6 +40,8 @@ struct TransformData
     static TransformData Compose(const TransformData& parent, const TransformData& local);
     // The same with the parent's turn computed already.
     static TransformData Compose(const TransformData& parent, const Turn& parentTurn, const TransformData& local);
+
+    bool operator==(const TransformData& other) const = default;
 };
 
 class Transform2D : public Component
@@ -41,6 +50,7 @@ class Transform2D : public Component
 
     Transform2D() = default;
     Transform2D(const glm::vec2& position, const glm::vec2& scale, float orientation);
+    ~Transform2D() override;
 
     // The inspector's "Position", "Scale" and "Orientation" (degrees) fields.
     void OnEditor() override;
@@ -60,6 +70,21 @@ class Transform2D : public Component
     void AddWorldScale(const glm::vec3& delta);
     // Re-derives the local transform from the current world one (after a change of parent).
     void KeepWorldTransform();
+    // Stores a world transform the caller composed (the whole-tree recomputation).
+    void AssignWorld(const TransformData& world);
+
+    // Change tracking. The watcher gives the transforms it watches a key of its own (0: not
+    // watched). MarkMoved lists a watched transform for the watcher's next TakeMoved (each
+    // transform once); every write above that changes the world value calls it.
+    uint32_t WatchKey() const { return mWatch.key; }
+    void SetWatchKey(uint32_t key) { mWatch.key = key; }
+    void MarkMoved();
+    // Whether any watched transform moved since the last TakeMoved.
+    static bool AnyMoved() { return !MovedList().empty(); }
+    // Appends the moved transforms to the list given (each once) and starts a new list.
+    static void TakeMoved(std::vector<Transform2D*>& into);
+    // Called when a watched transform is destroyed, with its key. Set by the watcher.
+    static void (*WatchedDestroyed)(uint32_t key);
 
     // A world point into this transform's frame: translation and rotation only, z 0.
     glm::vec3 WorldToLocal(const glm::vec3& point) const;
@@ -81,6 +106,22 @@ class Transform2D : public Component
 private:
     // The parent transform for a setter; a missing owner is reported under the setter's name.
     Transform2D* ParentForSetter(const char* function) const;
+    // Lists the transform when its world value differs from before.
+    void NoteWorldChange(const TransformData& before);
+    // Destroyed transforms leave a null behind, so a list being taken never holds a dangling one.
+    static std::vector<Transform2D*>& MovedList();
+
+    // The watch belongs to this transform alone: a copy starts unwatched and unlisted.
+    struct Watch
+    {
+        static constexpr uint32_t NotListed = 0xffffffffu;
+        uint32_t key = 0;
+        uint32_t listedAt = NotListed;
+        Watch() = default;
+        Watch(const Watch&) {}
+        Watch& operator=(const Watch&) { return *this; }
+    };
+    Watch mWatch;
 };
 
 // The point through the transform's world position, scale and orientation; the point

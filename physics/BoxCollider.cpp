@@ -18,8 +18,10 @@ void BoxCollider::Init()
 
 void BoxCollider::OnEditor()
 {
-    ImGui::InputFloat2("Size", &mSizeMultiplier.x, "%.3f");
-    ImGui::InputFloat2("Offset", &mOffset.x, "%.3f");
+    bool changed = ImGui::InputFloat2("Size", &mSizeMultiplier.x, "%.3f");
+    changed |= ImGui::InputFloat2("Offset", &mOffset.x, "%.3f");
+    if (changed)
+        ShapeChanged();
     CommonEditor();
 }
 
@@ -36,6 +38,7 @@ void BoxCollider::FromJson(const Json::Value& value)
     JsonRead(mOffset, JsonMember(value, "mOffset"));
     JsonRead(mSizeMultiplier, JsonMember(value, "mSizeMultiplier"));
     ReadCommonJson(value);
+    ShapeChanged();
 }
 
 void BoxCollider::DebugDraw()

@@ -1,5 +1,5 @@
-// The grid of each list is kept from pass to pass and only the colliders whose bounds
-// changed are moved in it and looked up; the overlapping pairs of two unchanged colliders
+// The grid of each list is kept from pass to pass and only the colliders that told of a
+// change are read again, moved in it and looked up; the overlapping pairs of two unchanged colliders
 // are taken over from the last call. A collider is found again by the epoch of its last
 // change: every memory update and every refresh takes a new epoch, and a pair memory
 // made at epoch e trusts exactly the pairs whose two colliders last changed before e.
@@ -7,6 +7,7 @@
 
 #include "core/Transform2D.h"
 #include "physics/CircleCollider.h"
+#include "physics/ColliderChanges.h"
 #include "physics/ColliderComponent.h"
 #include "physics/OBBCollider.h"
 
@@ -30,9 +31,17 @@ namespace
     // Bounds that overlap nothing, for empty slots.
     constexpr Bounds kNoBounds{1.0f, 1.0f, 0.0f, 0.0f};
 
+    // The room a box is placed with in the grid, as a share of its larger side: a box that
+    // moves within its room keeps its place and its pairs, so the short moves of most
+    // frames cost neither a grid update nor a search.
+    constexpr float kRoom = 0.1f;
+
     uint64_t Epoch = 0;
     uint64_t LastOrderId = 0;
     uint64_t Generation = 1;
+    // The running pass's number, 0 while none runs.
+    uint64_t PassNumber = 0;
+    uint64_t LastPass = 0;
 
     // Bounds out of order (or not a number) overlap nothing.
     bool Valid(const Bounds& b)
@@ -44,6 +53,20 @@ namespace
     {
         return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY && Valid(a) &&
                Valid(b);
+    }
+
+    Bounds Roomy(const Bounds& b)
+    {
+        const float margin = kRoom * std::max(b.maxX - b.minX, b.maxY - b.minY);
+        if (!Valid(b) || !std::isfinite(margin))
+            return b;
+        return {b.minX - margin, b.minY - margin, b.maxX + margin, b.maxY + margin};
+    }
+
+    bool Within(const Bounds& inner, const Bounds& outer)
+    {
+        return Valid(inner) && outer.minX <= inner.minX && outer.minY <= inner.minY && inner.maxX <= outer.maxX &&
+               inner.maxY <= outer.maxY;
     }
 
     bool SameBounds(const Bounds& a, const Bounds& b)
@@ -64,8 +87,34 @@ namespace
             __builtin_prefetch(list[i + kAhead]);
             __builtin_prefetch(&list[i + kAhead]->mTransform);
         }
-        if (i + kTransformAhead < list.size())
-            PassBounds::Prefetch(list[i + kTransformAhead]);
+        if (i + kTransformAhead < list.size() && list[i + kTransformAhead] != nullptr &&
+            list[i + kTransformAhead]->mTransform != nullptr)
+            __builtin_prefetch(&list[i + kTransformAhead]->mTransform->mWorldTransform);
+    }
+
+    // Bounds as read again; NaN counts as equal to itself here, so that a collider gone NaN
+    // is not taken for a stale one at every check.
+    bool Unchanged(const Bounds& a, const Bounds& b)
+    {
+        auto same = [](float x, float y) { return x == y || (x != x && y != y); };
+        return same(a.minX, b.minX) && same(a.minY, b.minY) && same(a.maxX, b.maxX) && same(a.maxY, b.maxY);
+    }
+
+    // Every live memory, for the changes the colliders tell of (main thread only).
+    std::vector<SweepOrder*>& Memories()
+    {
+        static std::vector<SweepOrder*> memories;
+        return memories;
+    }
+
+    SweepOrder* MemoryById(uint64_t id)
+    {
+        for (SweepOrder* memory : Memories())
+        {
+            if (memory->id == id)
+                return memory;
+        }
+        return nullptr;
     }
 
     // Goes up whenever a collider is placed anew, so that what was read of the colliders'
@@ -113,8 +162,11 @@ namespace
             m.list = list;
             m.pairMemories.clear();
             m.bounds.assign(list.size(), kNoBounds);
+            m.roomy.assign(list.size(), kNoBounds);
             m.placed.assign(list.size(), 0);
             m.changedAt.assign(list.size(), ++Epoch);
+            m.movedSince.clear();
+            m.moveNoted.assign(list.size(), 0);
             m.indexOf.clear();
             for (std::size_t i = 0; i < list.size(); ++i)
             {
@@ -122,6 +174,7 @@ namespace
                 if (list[i] != nullptr)
                 {
                     m.bounds[i] = ColliderBounds(list[i]);
+                    m.roomy[i] = Roomy(m.bounds[i]);
                     Remember(m, list[i], static_cast<uint32_t>(i));
                 }
             }
@@ -134,27 +187,32 @@ namespace
         }
 
         // The box at the index has new bounds (or a new collider), from the epoch given.
-        void Move(uint32_t index, const Bounds& now, uint64_t epoch)
+        // True when it left its room and was placed anew, with a new room.
+        bool Move(uint32_t index, const Bounds& now, uint64_t epoch)
         {
+            m.bounds[index] = now;
+            if (m.placed[index] != 0 && m.list[index] != nullptr && Within(now, m.roomy[index]))
+                return false;
             m.changedAt[index] = epoch;
-            // A box that keeps its cells only has its bounds rewritten there: most moves
-            // are short.
-            if (m.placed[index] == 1 && m.list[index] != nullptr && Valid(now) && InCells(now) &&
-                SameCells(now, m.bounds[index]))
+            const Bounds room = Roomy(now);
+            // A box that keeps its cells only has its room rewritten there.
+            if (m.placed[index] == 1 && m.list[index] != nullptr && Valid(room) && InCells(room) &&
+                SameCells(room, m.roomy[index]))
             {
-                ForEachCell(now, [&](std::vector<SweepOrder::Entry>& cell) {
+                ForEachCell(room, [&](std::vector<SweepOrder::Entry>& cell) {
                     for (SweepOrder::Entry& entry : cell)
                     {
                         if (entry.index == index)
-                            entry.bounds = now;
+                            entry.bounds = room;
                     }
                 });
-                m.bounds[index] = now;
-                return;
+                m.roomy[index] = room;
+                return true;
             }
             Remove(index);
-            m.bounds[index] = now;
+            m.roomy[index] = room;
             Insert(index);
+            return true;
         }
 
         // Calls found(index) for every box overlapping the bounds; a box reaching into
@@ -182,7 +240,7 @@ namespace
             }
             for (uint32_t index : m.large)
             {
-                if (Overlap(b, m.bounds[index]))
+                if (Overlap(b, m.roomy[index]))
                     found(index);
             }
         }
@@ -195,7 +253,7 @@ namespace
         {
             double heights = 0.0, widths = 0.0, lowX = 0.0, highX = 0.0, lowY = 0.0, highY = 0.0;
             std::size_t counted = 0;
-            for (const Bounds& b : m.bounds)
+            for (const Bounds& b : m.roomy)
             {
                 if (!Valid(b) || !std::isfinite(b.minX) || !std::isfinite(b.maxX) || !std::isfinite(b.minY) ||
                     !std::isfinite(b.maxY))
@@ -272,7 +330,7 @@ namespace
 
         void Insert(uint32_t index)
         {
-            const Bounds& b = m.bounds[index];
+            const Bounds& b = m.roomy[index];
             if (m.list[index] == nullptr || !Valid(b))
                 return;
             if (!InCells(b))
@@ -291,7 +349,7 @@ namespace
                 m.large.erase(std::find(m.large.begin(), m.large.end(), index));
             else if (m.placed[index] == 1)
             {
-                ForEachCell(m.bounds[index], [&](std::vector<SweepOrder::Entry>& cell) {
+                ForEachCell(m.roomy[index], [&](std::vector<SweepOrder::Entry>& cell) {
                     for (std::size_t i = 0; i < cell.size(); ++i)
                     {
                         if (cell[i].index == index)
@@ -309,72 +367,81 @@ namespace
         SweepOrder& m;
     };
 
+    // The collider at this index told of a change: read again at the memory's next update.
+    void NoteMoved(SweepOrder& m, uint32_t index)
+    {
+        if (index >= m.moveNoted.size() || m.moveNoted[index] != 0)
+            return;
+        m.moveNoted[index] = 1;
+        m.movedSince.push_back(index);
+    }
+
+    // In the checking mode: every listed collider's bounds read afresh against the memory's.
+    void CheckBounds(SweepOrder& m, const std::vector<ColliderComponent*>& list, Grid& grid, uint64_t epoch)
+    {
+        for (uint32_t i = 0; i < list.size(); ++i)
+        {
+            if (list[i] == nullptr || m.list[i] != list[i])
+                continue;
+            const Bounds now = ColliderBounds(list[i]);
+            if (Unchanged(now, m.bounds[i]))
+                continue;
+            ColliderChanges::ReportStale(list[i]);
+            grid.Move(i, now, epoch);
+        }
+    }
+
     // Brings the memory up to the list as it stands. A list that lost entries is placed
-    // afresh; otherwise only indices whose collider or bounds changed are moved. Within a
-    // pass, after the first call, only the colliders reported moved are read again.
+    // afresh; otherwise only indices whose collider was replaced or told of a change are
+    // read again, and moved where their bounds changed.
     void Update(SweepOrder& m, const std::vector<ColliderComponent*>& list)
     {
-        const uint64_t stamp = PassBounds::Stamp();
+        TakeChanges();
         if (m.generation != Generation || list.size() < m.list.size() || m.version == 0)
         {
             Grid(m).Rebuild(list);
-            m.boundsStamp = stamp;
-            m.movedSince.clear();
             return;
         }
         Grid grid(m);
         const uint64_t epoch = ++Epoch;
-        const bool sameStamp = stamp != 0 && m.boundsStamp == stamp;
         const std::size_t known = m.list.size();
         if (list.size() > known)
         {
             m.list.resize(list.size(), nullptr);
             m.bounds.resize(list.size(), kNoBounds);
+            m.roomy.resize(list.size(), kNoBounds);
             m.placed.resize(list.size(), 0);
             m.changedAt.resize(list.size(), epoch);
+            m.moveNoted.resize(list.size(), 0);
         }
         for (std::size_t i = 0; i < list.size(); ++i)
         {
             ColliderComponent* collider = list[i];
-            const bool replaced = i >= known || m.list[i] != collider;
-            if (replaced)
+            if (i < known && m.list[i] == collider)
+                continue;
+            if (i < known && m.list[i] != nullptr)
             {
-                if (i < known && m.list[i] != nullptr)
-                {
-                    const auto found = m.indexOf.find(m.list[i]);
-                    if (found != m.indexOf.end() && found->second == i)
-                        m.indexOf.erase(found);
-                }
-                m.list[i] = collider;
-                if (collider != nullptr)
-                    Remember(m, collider, static_cast<uint32_t>(i));
-                grid.Move(static_cast<uint32_t>(i), collider != nullptr ? PassBounds::Of(collider) : kNoBounds,
-                          epoch);
-                continue;
+                const auto found = m.indexOf.find(m.list[i]);
+                if (found != m.indexOf.end() && found->second == i)
+                    m.indexOf.erase(found);
             }
-            if (sameStamp || collider == nullptr)
-                continue;
-            Ahead(list, i);
-            // Read without leaving the bounds in the collider: the memory keeps them, and
-            // writing every collider of the level each pass costs more than reading it.
-            const Bounds now = ColliderBounds(collider);
-            if (!SameBounds(now, m.bounds[i]))
-                grid.Move(static_cast<uint32_t>(i), now, epoch);
+            m.list[i] = collider;
+            if (collider != nullptr)
+                Remember(m, collider, static_cast<uint32_t>(i));
+            grid.Move(static_cast<uint32_t>(i), collider != nullptr ? ColliderBounds(collider) : kNoBounds, epoch);
         }
-        if (sameStamp)
+        for (uint32_t i : m.movedSince)
         {
-            for (uint32_t i : m.movedSince)
-            {
-                if (i < list.size() && list[i] != nullptr)
-                {
-                    const Bounds now = PassBounds::Of(list[i]);
-                    if (!SameBounds(now, m.bounds[i]))
-                        grid.Move(i, now, epoch);
-                }
-            }
+            m.moveNoted[i] = 0;
+            if (i >= list.size() || list[i] == nullptr)
+                continue;
+            const Bounds now = ColliderBounds(list[i]);
+            if (!SameBounds(now, m.bounds[i]))
+                grid.Move(i, now, epoch);
         }
         m.movedSince.clear();
-        m.boundsStamp = stamp;
+        if (ColliderChanges::Checking())
+            CheckBounds(m, list, grid, epoch);
     }
 
     void AddPair(std::vector<IndexPair>& out, bool sameList, uint32_t x, uint32_t y)
@@ -423,7 +490,7 @@ namespace
             for (uint32_t i = 0; i < first.list.size(); ++i)
             {
                 if (first.list[i] != nullptr)
-                    Grid(second).Find(first.bounds[i], [&](uint32_t j) { AddPair(fresh, sameList, i, j); });
+                    Grid(second).Find(first.roomy[i], [&](uint32_t j) { AddPair(fresh, sameList, i, j); });
             }
             SortUnique(fresh);
             out.swap(fresh);
@@ -459,7 +526,7 @@ namespace
                 for (uint32_t i : movedFirst)
                 {
                     if (first.list[i] != nullptr)
-                        Grid(second).Find(first.bounds[i], [&](uint32_t j) { AddPair(fresh, sameList, i, j); });
+                        Grid(second).Find(first.roomy[i], [&](uint32_t j) { AddPair(fresh, sameList, i, j); });
                 }
                 if (!sameList)
                 {
@@ -467,7 +534,7 @@ namespace
                     {
                         if (second.list[j] == nullptr)
                             continue;
-                        Grid(first).Find(second.bounds[j], [&](uint32_t i) {
+                        Grid(first).Find(second.roomy[j], [&](uint32_t i) {
                             if (!changedFirst[i])
                                 fresh.emplace_back(i, j);
                         });
@@ -491,63 +558,94 @@ namespace
 
     constexpr uint32_t kAbsent = ColliderComponent::NoPassSlot;
 
-    // For every pass slot, the collider's position in the list, or kAbsent: found through
-    // the memory's index when the slots' colliders are known, else by reading every entry.
-    // The places of the slots' colliders as they read them, taken once per pass (every
-    // group pair asks again) and again after any collider was placed anew.
-    struct SlotPlace
+    // A pair of the previous pass with the places its colliders were read at (the memory
+    // that placed each, and the index there). Shared colliders (placed by several
+    // memories) are looked up in each memory instead.
+    struct PairPlace
     {
-        uint64_t order;
-        uint32_t index;
+        const ColliderComponent* a;
+        const ColliderComponent* b;
+        uint64_t orderA, orderB;
+        uint32_t indexA, indexB;
         bool shared;
     };
 
-    const std::vector<SlotPlace>& SlotPlaces(const std::vector<ColliderComponent*>& slotColliders,
-                                             std::size_t slotCount)
+
+    // The previous pairs by the two memories that placed their colliders (each group pair
+    // reads only its own), and those with a shared collider apart.
+    struct PairBucket
     {
-        static std::vector<SlotPlace> places;   // main thread only
-        static const std::vector<ColliderComponent*>* readFrom = nullptr;
-        static uint64_t readAtStamp = 0, readAtPlacements = 0;
-        const uint64_t stamp = PassBounds::Stamp();
+        uint64_t low, high;   // the two memories' ids, the lower first
+        std::vector<PairPlace> places;
+    };
+    struct PreviousPlaces
+    {
+        std::vector<PairBucket> buckets;
+        std::vector<PairPlace> shared;
+    };
+
+    // The places of the previous pairs, read once per pass (every group pair asks again) and
+    // again after any collider was placed anew.
+    const PreviousPlaces& PlacesOfPrevious(const std::vector<IndexPair>& previousPairs,
+                                           const std::vector<ColliderComponent*>& slotColliders,
+                                           std::size_t slotCount)
+    {
+        static PreviousPlaces read;   // main thread only
+        static const std::vector<IndexPair>* readFrom = nullptr;
+        static uint64_t readAtPass = 0, readAtPlacements = 0;
+        if (PassNumber != 0 && PassNumber == readAtPass && Placements == readAtPlacements &&
+            readFrom == &previousPairs)
+            return read;
+        // Buckets keep their room from pass to pass, unless memories came and went a lot.
+        if (read.buckets.size() > 64)
+            read.buckets.clear();
+        for (PairBucket& bucket : read.buckets)
+            bucket.places.clear();
+        read.shared.clear();
         const std::size_t count = std::min(slotCount, slotColliders.size());
-        if (stamp != 0 && stamp == readAtStamp && Placements == readAtPlacements && readFrom == &slotColliders &&
-            places.size() == count)
-            return places;
-        places.resize(count);
-        for (std::size_t slot = 0; slot < count; ++slot)
+        for (const IndexPair& slots : previousPairs)
         {
-            const ColliderComponent* collider = slotColliders[slot];
-            places[slot] = collider != nullptr
-                               ? SlotPlace{collider->mSweepOrderId, collider->mSweepIndex,
-                                           collider->mSweepShared || collider->mSweepOrderId == 0}
-                               : SlotPlace{0, 0, false};
+            if (slots.first >= count || slots.second >= count)
+                continue;
+            const ColliderComponent* a = slotColliders[slots.first];
+            const ColliderComponent* b = slotColliders[slots.second];
+            if (a == nullptr || b == nullptr)
+                continue;
+            const bool shared =
+                a->mSweepShared || a->mSweepOrderId == 0 || b->mSweepShared || b->mSweepOrderId == 0;
+            const PairPlace place{a, b, a->mSweepOrderId, b->mSweepOrderId, a->mSweepIndex, b->mSweepIndex, shared};
+            if (shared)
+            {
+                read.shared.push_back(place);
+                continue;
+            }
+            const uint64_t low = std::min(place.orderA, place.orderB), high = std::max(place.orderA, place.orderB);
+            auto bucket = std::find_if(read.buckets.begin(), read.buckets.end(),
+                                       [&](const PairBucket& b) { return b.low == low && b.high == high; });
+            if (bucket == read.buckets.end())
+            {
+                read.buckets.push_back({low, high, {}});
+                bucket = read.buckets.end() - 1;
+            }
+            bucket->places.push_back(place);
         }
-        readFrom = &slotColliders;
-        readAtStamp = stamp;
+        readFrom = &previousPairs;
+        readAtPass = PassNumber;
         readAtPlacements = Placements;
-        return places;
+        return read;
     }
 
-    void PositionsBySlot(const SweepOrder& m, std::size_t slotCount,
-                         const std::vector<ColliderComponent*>* slotColliders, std::vector<uint32_t>& positions)
+    // The index of the collider in the memory when it stands at the place read.
+    bool StandsAt(const SweepOrder& m, uint64_t order, uint32_t index, const ColliderComponent* collider)
+    {
+        return order == m.id && index < m.list.size() && m.list[index] == collider;
+    }
+
+    // Without the slots' colliders: for every slot, the position of its collider in the
+    // list, or kAbsent, by reading every entry's slot.
+    void PositionsBySlot(const SweepOrder& m, std::size_t slotCount, std::vector<uint32_t>& positions)
     {
         positions.assign(slotCount, kAbsent);
-        if (slotColliders != nullptr)
-        {
-            const std::vector<SlotPlace>& places = SlotPlaces(*slotColliders, slotCount);
-            for (std::size_t slot = 0; slot < places.size(); ++slot)
-            {
-                const SlotPlace& place = places[slot];
-                const ColliderComponent* collider = (*slotColliders)[slot];
-                if (collider == nullptr)
-                    continue;
-                if (place.order == m.id && place.index < m.list.size() && m.list[place.index] == collider)
-                    positions[slot] = place.index;
-                else if (place.shared)
-                    positions[slot] = PositionIn(m, collider);
-            }
-            return;
-        }
         const std::vector<ColliderComponent*>& list = m.list;
         for (uint32_t i = 0; i < list.size(); ++i)
         {
@@ -556,32 +654,69 @@ namespace
         }
     }
 
-    // The pairs of the previous pass still listed, into out (unsorted).
+    // One pair of the previous pass into out when both colliders stand in the lists: by the
+    // positions of its first collider in the first list, its second in the second list, its
+    // second in the first and its first in the second (kAbsent where not listed).
+    void AddPrevious(const uint32_t (&at)[4], bool sameList, std::vector<IndexPair>& out)
+    {
+        if (sameList)
+        {
+            if (at[0] != kAbsent && at[2] != kAbsent && at[0] != at[2])
+                out.emplace_back(std::min(at[0], at[2]), std::max(at[0], at[2]));
+            return;
+        }
+        if (at[0] != kAbsent && at[1] != kAbsent)
+            out.emplace_back(at[0], at[1]);
+        if (at[2] != kAbsent && at[3] != kAbsent)
+            out.emplace_back(at[2], at[3]);
+    }
+
+    // The pairs of the previous pass still listed, into out (unsorted). With the slots'
+    // colliders known, each pair's colliders are found through the places they were read
+    // at this pass, so the work goes with the pairs, not with the lists.
     void PreviousPairs(const SweepOrder& first, const SweepOrder& second, bool sameList,
                        const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
                        const std::vector<ColliderComponent*>* slotColliders, std::vector<IndexPair>& out)
     {
-        static std::vector<uint32_t> inFirst, inSecond;   // main thread only
-        PositionsBySlot(first, slotCount, slotColliders, inFirst);
-        if (!sameList)
-            PositionsBySlot(second, slotCount, slotColliders, inSecond);
-        const std::vector<uint32_t>& inOther = sameList ? inFirst : inSecond;
-        for (const IndexPair& slots : previousPairs)
+        const SweepOrder& other = sameList ? first : second;
+        if (slotColliders == nullptr)
         {
-            if (slots.first >= slotCount || slots.second >= slotCount)
-                continue;
-            const uint32_t x = inFirst[slots.first], y = inOther[slots.second];
-            if (sameList)
+            static std::vector<uint32_t> inFirst, inSecond;   // main thread only
+            PositionsBySlot(first, slotCount, inFirst);
+            if (!sameList)
+                PositionsBySlot(second, slotCount, inSecond);
+            const std::vector<uint32_t>& inOther = sameList ? inFirst : inSecond;
+            for (const IndexPair& slots : previousPairs)
             {
-                if (x != kAbsent && y != kAbsent && x != y)
-                    out.emplace_back(std::min(x, y), std::max(x, y));
-                continue;
+                if (slots.first >= slotCount || slots.second >= slotCount)
+                    continue;
+                const uint32_t positions[4] = {inFirst[slots.first], inOther[slots.second], inFirst[slots.second],
+                                               inOther[slots.first]};
+                AddPrevious(positions, sameList, out);
             }
-            if (x != kAbsent && y != kAbsent)
-                out.emplace_back(x, y);
-            const uint32_t xSwapped = inFirst[slots.second], ySwapped = inOther[slots.first];
-            if (xSwapped != kAbsent && ySwapped != kAbsent)
-                out.emplace_back(xSwapped, ySwapped);
+            return;
+        }
+        const PreviousPlaces& places = PlacesOfPrevious(previousPairs, *slotColliders, slotCount);
+        const uint64_t low = std::min(first.id, other.id), high = std::max(first.id, other.id);
+        for (const PairBucket& bucket : places.buckets)
+        {
+            if (bucket.low != low || bucket.high != high)
+                continue;
+            for (const PairPlace& place : bucket.places)
+            {
+                const uint32_t positions[4] = {
+                    StandsAt(first, place.orderA, place.indexA, place.a) ? place.indexA : kAbsent,
+                    StandsAt(other, place.orderB, place.indexB, place.b) ? place.indexB : kAbsent,
+                    StandsAt(first, place.orderB, place.indexB, place.b) ? place.indexB : kAbsent,
+                    StandsAt(other, place.orderA, place.indexA, place.a) ? place.indexA : kAbsent};
+                AddPrevious(positions, sameList, out);
+            }
+        }
+        for (const PairPlace& place : places.shared)
+        {
+            const uint32_t positions[4] = {PositionIn(first, place.a), PositionIn(other, place.b),
+                                           PositionIn(first, place.b), PositionIn(other, place.a)};
+            AddPrevious(positions, sameList, out);
         }
     }
 
@@ -590,7 +725,7 @@ namespace
     void Pick(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
               bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
               const std::vector<ColliderComponent*>* slotColliders, SweepOrder& firstOrder, SweepOrder& secondOrder,
-              bool remember, std::vector<IndexPair>& out)
+              bool remember, bool tight, std::vector<IndexPair>& out)
     {
         static std::vector<IndexPair> previous;   // main thread only
         Update(firstOrder, first);
@@ -598,6 +733,14 @@ namespace
             Update(secondOrder, second);
         SweepOrder& partner = sameList ? firstOrder : secondOrder;
         OverlappingPairs(firstOrder, partner, sameList, remember, out);
+        if (tight)
+        {
+            out.erase(std::remove_if(out.begin(), out.end(),
+                                     [&](const IndexPair& pair) {
+                                         return !Overlap(firstOrder.bounds[pair.first], partner.bounds[pair.second]);
+                                     }),
+                      out.end());
+        }
         previous.clear();
         if (!previousPairs.empty())
             PreviousPairs(firstOrder, partner, sameList, previousPairs, slotCount, slotColliders, previous);
@@ -620,7 +763,10 @@ namespace
     }
 }
 
-SweepOrder::SweepOrder() : id(++LastOrderId) {}
+SweepOrder::SweepOrder() : id(++LastOrderId)
+{
+    Memories().push_back(this);
+}
 
 Bounds ColliderBounds(const ColliderComponent* collider)
 {
@@ -659,76 +805,53 @@ Bounds ColliderBounds(const ColliderComponent* collider)
     return {centre.x, centre.y, centre.x - 1.0f, centre.y - 1.0f};
 }
 
-namespace
+SweepOrder::~SweepOrder()
 {
-    // The stamp of the running pass's remembered bounds; 0 while no pass runs, and a
-    // collider stamped 0 has nothing remembered.
-    uint64_t CurrentStamp = 0;
-    uint64_t LastStamp = 0;
+    std::vector<SweepOrder*>& memories = Memories();
+    memories.erase(std::remove(memories.begin(), memories.end(), this), memories.end());
 }
 
-namespace PassBounds
+void BeginPass()
 {
-    void Begin()
-    {
-        CurrentStamp = ++LastStamp;
-    }
-
-    void End()
-    {
-        CurrentStamp = 0;
-    }
-
-    void ForgetAll()
-    {
-        if (CurrentStamp != 0)
-            CurrentStamp = ++LastStamp;
-    }
-
-    void Forget(ColliderComponent* collider)
-    {
-        if (collider != nullptr)
-            collider->mBoundsStamp = 0;
-    }
-
-    uint64_t Stamp()
-    {
-        return CurrentStamp;
-    }
-
-    void NoteMoved(SweepOrder* order, uint32_t index)
-    {
-        if (order != nullptr && CurrentStamp != 0 && order->boundsStamp == CurrentStamp)
-            order->movedSince.push_back(index);
-    }
-
-    void Prefetch(const ColliderComponent* collider)
-    {
-        // The collider itself is asked for some entries before; its transform now.
-        if (collider != nullptr && collider->mTransform != nullptr)
-            __builtin_prefetch(&collider->mTransform->mWorldTransform);
-    }
-
-    Bounds Of(ColliderComponent* collider)
-    {
-        if (CurrentStamp != 0 && collider->mBoundsStamp == CurrentStamp)
-        {
-            const float* b = collider->mPassBounds;
-            return {b[0], b[1], b[2], b[3]};
-        }
-        const Bounds now = ColliderBounds(collider);
-        if (CurrentStamp != 0)
-        {
-            collider->mBoundsStamp = CurrentStamp;
-            collider->mPassBounds[0] = now.minX;
-            collider->mPassBounds[1] = now.minY;
-            collider->mPassBounds[2] = now.maxX;
-            collider->mPassBounds[3] = now.maxY;
-        }
-        return now;
-    }
+    PassNumber = ++LastPass;
 }
 
+void EndPass()
+{
+    PassNumber = 0;
+}
+
+void TakeChanges(std::vector<ColliderComponent*>* changed)
+{
+    if (!ColliderChanges::Pending())
+        return;
+    static std::vector<ColliderComponent*> taken;   // main thread only
+    taken.clear();
+    ColliderChanges::Take(taken);
+    for (ColliderComponent* collider : taken)
+    {
+        // Usually one memory placed the collider and it holds it still; else every memory
+        // is asked (a collider that moved lists, or one new at the address of one gone).
+        SweepOrder* placedBy = collider->mSweepShared || collider->mSweepOrderId == 0
+                                   ? nullptr
+                                   : MemoryById(collider->mSweepOrderId);
+        if (placedBy != nullptr)
+        {
+            const uint32_t index = PositionIn(*placedBy, collider);
+            if (index != ColliderComponent::NoPassSlot)
+                NoteMoved(*placedBy, index);
+            continue;
+        }
+        for (SweepOrder* memory : Memories())
+        {
+            const uint32_t index = PositionIn(*memory, collider);
+            if (index != ColliderComponent::NoPassSlot)
+                NoteMoved(*memory, index);
+        }
+    }
+    if (changed != nullptr)
+        changed->insert(changed->end(), taken.begin(), taken.end());
+}
 
 void ResetSweepBands()
 {
@@ -744,7 +867,7 @@ void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vec
     const bool remember = firstOrder != nullptr && (sameList || secondOrder != nullptr);
     SweepOrder& a = Scratch(firstOrder, ownFirst);
     SweepOrder& b = sameList ? a : Scratch(secondOrder, ownSecond);
-    Pick(first, second, sameList, previousPairs, slotCount, slotColliders, a, b, remember, out);
+    Pick(first, second, sameList, previousPairs, slotCount, slotColliders, a, b, remember, true, out);
 }
 
 void CandidateQueue::Build(const std::vector<ColliderComponent*>& first,
@@ -760,7 +883,7 @@ void CandidateQueue::Build(const std::vector<ColliderComponent*>& first,
     mFirstOrder = &Scratch(firstOrder, mOwnFirst);
     mSecondOrder = sameList ? mFirstOrder : &Scratch(secondOrder, mOwnSecond);
     Pick(first, *mSecond, sameList, previousPairs, slotCount, slotColliders, *mFirstOrder, *mSecondOrder, remember,
-         mPairs);
+         false, mPairs);
     mNext = 0;
     mAdded.clear();
     mStarted = false;
@@ -799,24 +922,39 @@ void CandidateQueue::Refresh(uint32_t index, bool inFirst)
     SweepOrder& order = first ? *mFirstOrder : *mSecondOrder;
     if (index >= list.size() || index >= order.bounds.size() || list[index] == nullptr)
         return;
-    const Bounds now = PassBounds::Of(list[index]);
+    const Bounds now = ColliderBounds(list[index]);
     if (SameBounds(now, order.bounds[index]) && order.list[index] == list[index])
         return;
-    // The grid follows the move at once, so that later searches of this pass find the
-    // box where it is now, and the next call sees it as changed.
-    if (order.list[index] == list[index])
-        Grid(order).Move(index, now, ++Epoch);
-    AddPartners(index, first, now);
+    if (order.list[index] != list[index])
+    {
+        AddPartners(index, first, now);
+        return;
+    }
+    // The grid follows the move at once, so that later searches of this pass find the box
+    // where it is now. Within its room it meets no partner it had not met already.
+    if (Grid(order).Move(index, now, ++Epoch))
+        AddPartners(index, first, order.roomy[index]);
 }
 
-void CandidateQueue::RefreshAll()
+bool CandidateQueue::BoundsOverlap(IndexPair pair) const
 {
-    for (uint32_t i = 0; i < mFirst->size(); ++i)
-        Refresh(i, true);
-    if (!mSameList)
+    const SweepOrder& second = mSameList ? *mFirstOrder : *mSecondOrder;
+    return pair.first < mFirstOrder->bounds.size() && pair.second < second.bounds.size() &&
+           Overlap(mFirstOrder->bounds[pair.first], second.bounds[pair.second]);
+}
+
+void CandidateQueue::RefreshChanged(const std::vector<ColliderComponent*>& changed)
+{
+    for (ColliderComponent* collider : changed)
     {
-        for (uint32_t i = 0; i < mSecond->size(); ++i)
-            Refresh(i, false);
+        const uint32_t inFirst = PositionIn(*mFirstOrder, collider);
+        if (inFirst != ColliderComponent::NoPassSlot)
+            Refresh(inFirst, true);
+        if (mSameList)
+            continue;
+        const uint32_t inSecond = PositionIn(*mSecondOrder, collider);
+        if (inSecond != ColliderComponent::NoPassSlot)
+            Refresh(inSecond, false);
     }
 }
 

@@ -6,11 +6,11 @@
 // order a plain double loop would meet them, so events and pushes keep their order.
 //
 // Most colliders of a level stand still, so the work is kept from pass to pass: each list
-// has a memory (SweepOrder) holding its colliders' bounds in a grid of cells,
-// and each pair of lists remembers the overlapping pairs it found. A pass reads every
-// collider's bounds once, moves in the grid only the colliders whose bounds changed, and
-// looks for new partners of those alone; pairs of two colliders that stood still are taken
-// over as they were.
+// has a memory (SweepOrder) holding its colliders' bounds in a grid of cells, and each pair
+// of lists remembers the overlapping pairs it found. Colliders tell when they move or change
+// shape (ColliderChanges), so a pass reads again, moves in the grid and looks for new
+// partners of those alone; pairs of two colliders that stood still are taken over as they
+// were.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -29,31 +29,10 @@ struct Bounds
 // shapes, which the tests count inclusively, always overlap).
 Bounds ColliderBounds(const ColliderComponent* collider);
 
-// Within a collision pass a collider's bounds are computed once and reused, since every
-// group pair it takes part in needs them again. Only the pass itself moves colliders (its
-// pushes and the event handlers it runs), and it reports those, so nothing stale is used.
-// Outside a pass the bounds are always computed afresh.
-struct SweepOrder;
-
-namespace PassBounds
-{
-    // A pass starts: bounds remembered before it are stale, and reuse begins.
-    void Begin();
-    // The pass is over: reuse stops.
-    void End();
-    // Any collider may have changed (a handler ran).
-    void ForgetAll();
-    // This collider may have moved; null is ignored.
-    void Forget(ColliderComponent* collider);
-    // The running pass's stamp, 0 while no pass runs.
-    uint64_t Stamp();
-    // The collider at this index of the order's list may have moved; a null order is ignored.
-    void NoteMoved(SweepOrder* order, uint32_t index);
-    // Asks the memory for the collider's transform ahead of use; null is ignored.
-    void Prefetch(const ColliderComponent* collider);
-    // The collider's bounds as it stands now.
-    Bounds Of(ColliderComponent* collider);
-}
+// A collision pass starts or ends: within a pass, what is read of the colliders' places in
+// the memories is taken once for all group pairs.
+void BeginPass();
+void EndPass();
 
 using IndexPair = std::pair<uint32_t, uint32_t>;
 
@@ -68,6 +47,10 @@ void ResetSweepBands();
 struct SweepOrder
 {
     SweepOrder();
+    ~SweepOrder();
+    // The colliders' marks name a memory by its id: one memory, one id.
+    SweepOrder(const SweepOrder&) = delete;
+    SweepOrder& operator=(const SweepOrder&) = delete;
 
     // One box in a cell.
     struct Entry
@@ -89,8 +72,11 @@ struct SweepOrder
     uint64_t version = 0;         // goes up whenever the grid is built afresh
     uint64_t generation = 0;      // the ResetSweepBands count the grid was built under
     std::vector<ColliderComponent*> list;   // compared by address only, never followed
-    std::vector<Bounds> bounds;             // by index, as placed in the grid
-    std::vector<uint64_t> changedAt;        // by index: the epoch its bounds or collider last changed
+    std::vector<Bounds> bounds;             // by index, as last read
+    // By index: the bounds with some room about them, as placed in the grid. A box that
+    // moves within its room keeps its place and its pairs.
+    std::vector<Bounds> roomy;
+    std::vector<uint64_t> changedAt;        // by index: the epoch its room or collider last changed
     std::vector<uint8_t> placed;            // by index: 0 nowhere, 1 in cells, 2 among the large
     std::unordered_map<const ColliderComponent*, uint32_t> indexOf;
     // The cells: columns by rows from the origin, each listing the boxes reaching into it.
@@ -101,14 +87,19 @@ struct SweepOrder
     std::vector<std::vector<Entry>> cells;
     std::vector<uint32_t> large;
     std::vector<PairMemory> pairMemories;
-    // Within one pass: the pass stamp the bounds were read under, and the indices whose
-    // colliders have moved since (see PassBounds::NoteMoved).
-    uint64_t boundsStamp = 0;
+    // The indices whose colliders told of a change since the last update, each once.
     std::vector<uint32_t> movedSince;
+    std::vector<uint8_t> moveNoted;   // by index
 };
 
-// The candidate pairs of first against second; with sameList (first and second the same
-// list) only pairs of an earlier index with a later one. previousPairs are the pairs of the
+// Takes the changes the colliders told of (see ColliderChanges) and hands them to every
+// memory that holds those colliders; the changed colliders are appended to changed when
+// given. Every use of a memory does this first.
+void TakeChanges(std::vector<ColliderComponent*>* changed = nullptr);
+
+// The candidate pairs of first against second (those whose bounds overlap, and those of
+// previousPairs); with sameList (first and second the same list) only pairs of an earlier
+// index with a later one. previousPairs are the pairs of the
 // previous pass by the colliders' pass slots (ColliderComponent::mPassSlot), slotCount the
 // number of slots, slotColliders (when given) the collider of each slot. Null entries take
 // part in nothing. The orders, when given, are the memories of the two lists (one for both
@@ -133,13 +124,18 @@ public:
                bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
                SweepOrder* firstOrder = nullptr, SweepOrder* secondOrder = nullptr,
                const std::vector<ColliderComponent*>* slotColliders = nullptr);
-    // The next pair in loop order; false when none is left.
+    // The next pair in loop order; false when none is left. Pairs come out when their
+    // rooms overlap: those whose bounds are apart touch nothing, and are owed something only
+    // when they touched before.
     bool Next(IndexPair& pair);
+    // Whether the pair's bounds, as they stand, overlap.
+    bool BoundsOverlap(IndexPair pair) const;
     // The collider at this index of the first list (or of the second) may have moved or
     // changed its shape.
     void Refresh(uint32_t index, bool inFirst);
-    // Any collider of either list may have changed.
-    void RefreshAll();
+    // These colliders may have moved or changed their shape (those in neither list are
+    // passed over).
+    void RefreshChanged(const std::vector<ColliderComponent*>& changed);
 
 private:
     void AddPartners(uint32_t index, bool inFirst, const Bounds& bounds);

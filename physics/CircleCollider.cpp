@@ -18,8 +18,10 @@ void CircleCollider::Init()
 
 void CircleCollider::OnEditor()
 {
-    ImGui::InputFloat("mRadiusMultiplier", &mRadiusMultiplier, 0.1f, 0.0f, "%.3f");
-    ImGui::InputFloat2("Offset", &mOffset.x, "%.3f");
+    bool changed = ImGui::InputFloat("mRadiusMultiplier", &mRadiusMultiplier, 0.1f, 0.0f, "%.3f");
+    changed |= ImGui::InputFloat2("Offset", &mOffset.x, "%.3f");
+    if (changed)
+        ShapeChanged();
     CommonEditor();
 }
 
@@ -36,6 +38,7 @@ void CircleCollider::FromJson(const Json::Value& value)
     JsonRead(mOffset, JsonMember(value, "mOffset"));
     JsonRead(mRadiusMultiplier, JsonMember(value, "mRadiusMultiplier"));
     ReadCommonJson(value);
+    ShapeChanged();
 }
 
 void CircleCollider::DebugDraw()

@@ -17,6 +17,7 @@
 #include "graphics/LineRender.h"
 #include "physics/BoxCollider.h"
 #include "physics/CircleCollider.h"
+#include "physics/ColliderChanges.h"
 #include "physics/CollisionSystem.h"
 #include "physics/ContactManifold.h"
 #include "physics/NarrowPhase.h"
@@ -67,6 +68,7 @@ ColliderComponent::ColliderComponent(ColliderShape shape) : mShape(shape)
 ColliderComponent::~ColliderComponent()
 {
     CollisionSystem::UnregisterCollider(this);
+    ColliderChanges::Unwatch(this);
     ColliderListeners().Unsubscribe(this, EventSystem::EventName<EventSystem::CollisionEvent>());
 }
 
@@ -138,6 +140,12 @@ void ColliderComponent::ChangeCollisionTable(const std::string& name)
         return;
     }
     SetCollisionGroup(static_cast<uint8_t>(index));
+}
+
+void ColliderComponent::ShapeChanged()
+{
+    if (mTransform != nullptr)
+        mTransform->MarkMoved();
 }
 
 void ColliderComponent::SetCollisionGroup(uint8_t index)
@@ -223,6 +231,9 @@ void ColliderComponent::InitBodyFirst()
 void ColliderComponent::FinishInit()
 {
     FindParentTransform();
+    // The transform may be another than at an earlier Init; what stood cached stands no more.
+    ColliderChanges::Watch(this);
+    ShapeChanged();
     // At load the world transforms are not computed yet; the group decision needs them.
     RefreshWorldTransforms(mOwnerObj);
     AddToGroupIfInRange();

@@ -63,6 +63,11 @@ class ColliderComponent : public Component, public EventSystem::Listener
     // Leaves the group's list when listed and more than the margin beyond a limit.
     bool RemoveFromGroupIfOutOfRange();
 
+    // Tells the collision pass that a shape field (offset, size, radius, own orientation)
+    // changed, so that it reads this collider's bounds again: every writer of those fields
+    // calls it once done. Moves of the transform need no call.
+    void ShapeChanged();
+
     // Moves the collider to group index (already checked), relisting it when it was listed.
     void SetCollisionGroup(uint8_t index);
     // Changes only the index, for the tables' own renumbering when groups come and go.
@@ -88,20 +93,14 @@ class ColliderComponent : public Component, public EventSystem::Listener
     // touched something in the previous pass, or NoPassSlot.
     static constexpr uint32_t NoPassSlot = 0xffffffffu;
     uint32_t mPassSlot = NoPassSlot;
-    // Scratch of the collision pass: the bounds last computed for this collider, valid while
-    // mBoundsStamp matches the pass's stamp (see PassBounds in BroadPhase.h).
-    uint64_t mBoundsStamp = 0;
-    float mPassBounds[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     // Scratch of the broad phase: the memory (SweepOrder id) that last placed this collider
     // and its index in that memory's list.
     // mSweepShared: some other memory placed it before (it moved lists, or two lists hold it).
     uint64_t mSweepOrderId = 0;
     uint32_t mSweepIndex = 0;
     bool mSweepShared = false;
-    // Scratch of the collision pass: whether the owner carries other colliders too, valid
-    // while mSeveralStamp matches the pass's stamp.
-    uint64_t mSeveralStamp = 0;
-    bool mCarriesSeveral = false;
+    // The key of the transform this collider watches (see ColliderChanges), 0 for none.
+    uint32_t mWatchKey = 0;
     // Scratch of the bounds of a turned box: the angle they were last computed for (none at
     // first) and the sizes of its cosine and sine.
     mutable float mBoundsAngle = std::numeric_limits<float>::quiet_NaN();

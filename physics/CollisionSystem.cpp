@@ -10,6 +10,7 @@
 #include "data/FileSystem.h"
 #include "data/JsonFile.h"
 #include "physics/BroadPhase.h"
+#include "physics/ColliderChanges.h"
 #include "physics/ColliderComponent.h"
 #include "physics/ContactManifold.h"
 #include "physics/RigidBody.h"
@@ -20,6 +21,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace CollisionSystem
@@ -47,12 +49,7 @@ namespace
     std::vector<IndexPair> PreviousSlotPairs;
 
     // The sweep's memory of each group's list, kept from call to call and pass to pass.
-    std::vector<SweepOrder> SweepOrders;
-
-    // What the pair just processed may have changed: a script heard of it (and may have
-    // done anything), or bodies were pushed (their transforms are listed).
-    bool HandlersRan = false;
-    std::vector<const Transform2D*> MovedTransforms;
+    std::vector<std::unique_ptr<SweepOrder>> SweepOrders;
 
     // Delivers an event to the scripts of both colliders; without any there is no one to
     // hear it, and nothing is done.
@@ -60,91 +57,19 @@ namespace
     {
         if (event.mReceiver->mScripts.empty() && event.mOther->mScripts.empty())
             return;
-        HandlersRan = true;
         trigger_event(event);
     }
 
-    bool WasMoved(const ColliderComponent* collider)
+    // After a pair: the colliders it moved or changed (its pushes, and whatever its event
+    // handlers did) are checked again against the other list.
+    void RecheckChanged(CandidateQueue& candidates)
     {
-        return collider != nullptr &&
-               std::find(MovedTransforms.begin(), MovedTransforms.end(), collider->mTransform) != MovedTransforms.end();
-    }
-
-    // Whether the transform's object carries more than one collider (they all move with it).
-    bool CountSeveralColliders(const Transform2D* transform)
-    {
-        int colliders = 0;
-        if (transform->mOwnerObj != nullptr)
-        {
-            transform->mOwnerObj->ForEachComponent([&](Component& component) {
-                if (dynamic_cast<ColliderComponent*>(&component) != nullptr)
-                    ++colliders;
-            });
-        }
-        return colliders > 1;
-    }
-
-    // The same, remembered by the pair's colliders for the rest of the pass (only event
-    // handlers add components, and the pass forgets everything once they have run).
-    bool CarriesSeveralColliders(const Transform2D* transform, ColliderComponent* a, ColliderComponent* b)
-    {
-        ColliderComponent* own = a != nullptr && a->mTransform == transform   ? a
-                                 : b != nullptr && b->mTransform == transform ? b
-                                                                              : nullptr;
-        const uint64_t stamp = PassBounds::Stamp();
-        if (own == nullptr || stamp == 0)
-            return CountSeveralColliders(transform);
-        if (own->mSeveralStamp != stamp)
-        {
-            own->mSeveralStamp = stamp;
-            own->mCarriesSeveral = CountSeveralColliders(transform);
-        }
-        return own->mCarriesSeveral;
-    }
-
-    void RefreshMovedIn(CandidateQueue& candidates, const std::vector<ColliderComponent*>& list, bool inFirst)
-    {
-        for (uint32_t i = 0; i < list.size(); ++i)
-        {
-            if (WasMoved(list[i]))
-                candidates.Refresh(i, inFirst);
-        }
-    }
-
-    // After a pair: the colliders it may have moved are checked against the other list.
-    void RecheckMoved(CandidateQueue& candidates, const std::vector<ColliderComponent*>& first,
-                      const std::vector<ColliderComponent*>& second, bool sameList, IndexPair pair,
-                      SweepOrder* firstOrder, SweepOrder* secondOrder)
-    {
-        if (HandlersRan)
-        {
-            PassBounds::ForgetAll();
-            candidates.RefreshAll();
+        if (!ColliderChanges::Pending())
             return;
-        }
-        if (MovedTransforms.empty())
-            return;
-        ColliderComponent* a = first[pair.first];
-        ColliderComponent* b = second[pair.second];
-        const bool others = std::any_of(MovedTransforms.begin(), MovedTransforms.end(), [&](const Transform2D* moved) {
-                                return CarriesSeveralColliders(moved, a, b);
-                            });
-        if (others)
-        {
-            PassBounds::ForgetAll();
-            RefreshMovedIn(candidates, first, true);
-            if (!sameList)
-                RefreshMovedIn(candidates, second, false);
-            return;
-        }
-        PassBounds::Forget(first[pair.first]);
-        PassBounds::Forget(second[pair.second]);
-        PassBounds::NoteMoved(firstOrder, pair.first);
-        PassBounds::NoteMoved(sameList ? firstOrder : secondOrder, pair.second);
-        if (WasMoved(first[pair.first]))
-            candidates.Refresh(pair.first, true);
-        if (WasMoved(second[pair.second]))
-            candidates.Refresh(pair.second, sameList);
+        static std::vector<ColliderComponent*> changed;   // main thread only
+        changed.clear();
+        TakeChanges(&changed);
+        candidates.RefreshChanged(changed);
     }
 
     uint32_t PassSlotOf(ColliderComponent* collider)
@@ -266,8 +191,9 @@ namespace
                 ColliderComponent* b = second[pair.second];
                 if (a == nullptr || b == nullptr)
                     continue;
-                HandlersRan = false;
-                MovedTransforms.clear();
+                // Bounds apart: not touching, and owed an Ended only when they touched before.
+                if (!candidates.BoundsOverlap(pair) && PreviousContacts.count(CollisionPair(a, b)) == 0)
+                    continue;
                 ProcessPair(a, b);
                 if (!DestroyedDuringPass.empty())
                 {
@@ -275,7 +201,7 @@ namespace
                     BlankDestroyed(second);
                     DestroyedDuringPass.clear();
                 }
-                RecheckMoved(candidates, first, second, sameList, pair, firstOrder, secondOrder);
+                RecheckChanged(candidates);
             }
         }
     }
@@ -284,18 +210,18 @@ namespace
     {
         if (i >= GroupColliders.size() || j >= GroupColliders.size())
             return;
-        if (SweepOrders.size() < GroupColliders.size())
-            SweepOrders.resize(GroupColliders.size());
+        while (SweepOrders.size() < GroupColliders.size())
+            SweepOrders.push_back(std::make_unique<SweepOrder>());
         // The copies keep their storage from call to call (main thread only).
         static std::vector<ColliderComponent*> first, second;
         first = GroupColliders[i];
         if (i == j)
         {
-            ProcessLists(first, first, true, &SweepOrders[i], nullptr);
+            ProcessLists(first, first, true, SweepOrders[i].get(), nullptr);
             return;
         }
         second = GroupColliders[j];
-        ProcessLists(first, second, false, &SweepOrders[i], &SweepOrders[j]);
+        ProcessLists(first, second, false, SweepOrders[i].get(), SweepOrders[j].get());
     }
 
     // One row of a table file: the integer values of its members, each naming a group.
@@ -355,7 +281,7 @@ namespace CollisionSystem
             PreviousSlotPairs.emplace_back(PassSlotOf(pair.first), PassSlotOf(pair.second));
         });
         PassRunning = true;
-        PassBounds::Begin();
+        BeginPass();
         // Kept from pass to pass to spare its allocation (main thread only).
         static std::vector<uint8_t> row;
         for (std::size_t i = 0; i < CollisionTable.size(); ++i)
@@ -365,7 +291,7 @@ namespace CollisionSystem
             for (uint8_t j : row)
                 CollideGroups(i, j);
         }
-        PassBounds::End();
+        EndPass();
         PassRunning = false;
         DestroyedDuringPass.clear();
         for (ColliderComponent* collider : HadContact)
@@ -601,13 +527,11 @@ namespace CollisionSystem
         {
             a->mTransform->UpdateWorldTransform();
             a->mTransform->SetWorldPos(a->mTransform->mWorldTransform.mPosition - push * shareA);
-            MovedTransforms.push_back(a->mTransform);
         }
         if (!b->mIsStatic && b->mTransform != nullptr)
         {
             b->mTransform->UpdateWorldTransform();
             b->mTransform->SetWorldPos(b->mTransform->mWorldTransform.mPosition + push * shareB);
-            MovedTransforms.push_back(b->mTransform);
         }
     }
 

@@ -24,11 +24,16 @@ void OBBCollider::Init()
 
 void OBBCollider::OnEditor()
 {
-    ImGui::InputFloat2("Offset", &mOffset.x, "%.3f");
-    ImGui::InputFloat2("Size", &mSizeMultiplier.x, "%.1f");
+    bool changed = ImGui::InputFloat2("Offset", &mOffset.x, "%.3f");
+    changed |= ImGui::InputFloat2("Size", &mSizeMultiplier.x, "%.1f");
     float degrees = mOrientation * DegreesPerRadian;
     if (ImGui::InputFloat("Orientation [deg]", &degrees, 3.0f, 0.0f, "%.3f"))
+    {
         mOrientation = degrees * RadiansPerDegree;
+        changed = true;
+    }
+    if (changed)
+        ShapeChanged();
     CommonEditor();
 }
 
@@ -47,6 +52,7 @@ void OBBCollider::FromJson(const Json::Value& value)
     JsonRead(mSizeMultiplier, JsonMember(value, "mSizeMultiplier"));
     JsonRead(mOrientation, JsonMember(value, "mOrientation"));
     ReadCommonJson(value);
+    ShapeChanged();
 }
 
 void OBBCollider::DebugDraw()

@@ -171,7 +171,10 @@ void Bomb::Explode()
         mStationInterface->DamageShip(mDamage, mStation->GetStationId());
     FreeStation();
     if (CircleCollider* circle = mOwnerObj->GetComponent<CircleCollider>())
+    {
         circle->mRadiusMultiplier = BlastRadius;
+        circle->ShapeChanged();
+    }
     if (mCameraShake)
         mCameraShake->AddShake(mShakeType, mShakeMagnitude, mShakeTime);
     mBombState = Exploding;

@@ -223,6 +223,7 @@ void FinalBossPaths::TurnTest(size_t piece)
     if ((y > mFlipHeight && mFlipFromBelow) || (y < mFlipHeight && !mFlipFromBelow))
     {
         mBodyColliders[piece]->mOffset.x = -mBodyColliders[piece]->mOffset.x;
+        mBodyColliders[piece]->ShapeChanged();
         mBodySpines[piece]->mFlip = mFlipValue;
         mFlipPending[piece] = false;
     }
@@ -234,6 +235,7 @@ void FinalBossPaths::SetFlip(bool flip)
         return;
     mCollider->mOffset.x = -mCollider->mOffset.x;
     mCollider->mOrientation = -mCollider->mOrientation;
+    mCollider->ShapeChanged();
     mSpine->mFlip = flip;
     mFlipValue = flip;
     mFlipHeight = mTransform->mLocalTransform.mPosition.y;

@@ -75,6 +75,7 @@ void UpdateCameraTutorial::CameraTrigger(GameObject& trigger, ColliderComponent&
         InputBlocked = true;
         box->mSizeMultiplier = ShopTalkArea;
         box->mOffset = {0.0f, 0.0f};
+        box->ShapeChanged();
         LevelLinks::Open("MarketText1", Source);
     }
     else if (name == "DeziraCameraXY")

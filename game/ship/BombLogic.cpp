@@ -147,7 +147,10 @@ void BombLogic::Explode()
     if (Station* station = LyingOn())
         station->SetOccupied(false);
     if (CircleCollider* circle = mOwnerObj->GetComponent<CircleCollider>())
+    {
         circle->mRadiusMultiplier = BlastRadius;
+        circle->ShapeChanged();
+    }
     if (mCameraShake)
         mCameraShake->AddShake(mShakeType, mShakeMagnitude, mShakeTime);
     mExplodeTimer = Unarmed;

@@ -4,8 +4,10 @@
 #include "core/Main.h"
 #include "data/JsonFile.h"
 #include "graphics/GraphicSys.h"
+#include "physics/ColliderChanges.h"
 
 #include <GL/glew.h>
+#include <gtest/gtest.h>
 #include <SDL.h>
 
 #pragma GCC diagnostic push
@@ -125,6 +127,9 @@ bool LevelHarness::Start()
     // window loses to every window opened after it: the virtual pad must reach it anyway.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 
+    // Every scripted run also proves that whatever moves a collider or changes its shape
+    // tells the collision pass: stale bounds would be a collision missed in the game.
+    ColliderChanges::SetChecking(true);
     GameState* first = Dorvelhaven::StartUp(mRandomSeed);
     if (!first)
         return false;
@@ -287,4 +292,6 @@ void LevelHarness::Stop()
         return;
     Dorvelhaven::ShutDown(*mLoop);
     mLoop.reset();
+    EXPECT_EQ(ColliderChanges::StaleFound(), 0u) << "a collider moved or changed its shape unseen (see the log)";
+    ColliderChanges::SetChecking(false);
 }

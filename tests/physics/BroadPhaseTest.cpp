@@ -186,7 +186,10 @@ TEST_F(BroadPhaseTest, RememberedListsFollowEditsBetweenCalls)
         {"one is blanked", [&] { a[2] = nullptr; }},
         {"one is teleported far away", [&] { MoveTo(a[0]->mOwnerObj, 4000.0f, -9000.0f); }},
         {"one comes back into the crowd", [&] { MoveTo(a[0]->mOwnerObj, 6.0f, 6.0f); }},
-        {"one grows over the whole level", [&] { static_cast<BoxCollider*>(b[1])->mSizeMultiplier = {40.0f, 40.0f}; }},
+        {"one grows over the whole level", [&] {
+             static_cast<BoxCollider*>(b[1])->mSizeMultiplier = {40.0f, 40.0f};
+             b[1]->ShapeChanged();
+         }},
         {"one changes list", [&] { b.push_back(a[4]); a.erase(a.begin() + 4); }},
         {"every box moves a little", [&] {
              for (ColliderComponent* box : pool)

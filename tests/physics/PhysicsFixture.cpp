@@ -3,6 +3,7 @@
 #include "core/EngineGlobals.h"
 #include "core/Log.h"
 #include "data/LvlSettings.h"
+#include "physics/ColliderChanges.h"
 #include "physics/CollisionSystem.h"
 #include "physics/RigidBody.h"
 
@@ -30,6 +31,7 @@ void PhysicsTest::SetUp()
     LvlSettings::Instance()->mWorkingXDrawLimRight = 200.0f;
     Recorder::Events.clear();
     Log::SetSink([this](const std::string& line) { mLog.push_back(line); });
+    ColliderChanges::SetChecking(true);
 }
 
 void PhysicsTest::TearDown()
@@ -38,6 +40,8 @@ void PhysicsTest::TearDown()
     for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it)
         delete *it;
     CollisionSystem::ClearColliders();
+    EXPECT_EQ(ColliderChanges::StaleFound(), 0u) << "a collider moved or changed its shape unseen";
+    ColliderChanges::SetChecking(false);
     Log::SetSink(nullptr);
 }
 
