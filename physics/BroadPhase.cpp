@@ -107,12 +107,25 @@ namespace
         return memories;
     }
 
+    // The memory MemoryById found last (null when it was destroyed).
+    SweepOrder* LastFound = nullptr;
+
+    void ForgetLastFound(const SweepOrder* memory)
+    {
+        if (LastFound == memory)
+            LastFound = nullptr;
+    }
+
     SweepOrder* MemoryById(uint64_t id)
     {
+        // Changes come in runs from the same list: the last memory found is asked first.
+        SweepOrder*& last = LastFound;
+        if (last != nullptr && last->id == id)
+            return last;
         for (SweepOrder* memory : Memories())
         {
             if (memory->id == id)
-                return memory;
+                return last = memory;
         }
         return nullptr;
     }
@@ -414,7 +427,9 @@ namespace
             m.changedAt.resize(list.size(), epoch);
             m.moveNoted.resize(list.size(), 0);
         }
-        for (std::size_t i = 0; i < list.size(); ++i)
+        // Most passes find the list as it was: one comparison of the whole spares the loop.
+        const bool sameList = list.size() == known && std::equal(list.begin(), list.end(), m.list.begin());
+        for (std::size_t i = 0; i < list.size() && !sameList; ++i)
         {
             ColliderComponent* collider = list[i];
             if (i < known && m.list[i] == collider)
@@ -725,9 +740,8 @@ namespace
     void Pick(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
               bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
               const std::vector<ColliderComponent*>* slotColliders, SweepOrder& firstOrder, SweepOrder& secondOrder,
-              bool remember, bool tight, std::vector<IndexPair>& out)
+              bool remember, bool tight, std::vector<IndexPair>& out, std::vector<IndexPair>& previous)
     {
-        static std::vector<IndexPair> previous;   // main thread only
         Update(firstOrder, first);
         if (!sameList)
             Update(secondOrder, second);
@@ -807,6 +821,7 @@ Bounds ColliderBounds(const ColliderComponent* collider)
 
 SweepOrder::~SweepOrder()
 {
+    ForgetLastFound(this);
     std::vector<SweepOrder*>& memories = Memories();
     memories.erase(std::remove(memories.begin(), memories.end(), this), memories.end());
 }
@@ -864,10 +879,11 @@ void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vec
                     const std::vector<ColliderComponent*>* slotColliders)
 {
     static SweepOrder ownFirst, ownSecond;   // main thread only
+    static std::vector<IndexPair> previous;
     const bool remember = firstOrder != nullptr && (sameList || secondOrder != nullptr);
     SweepOrder& a = Scratch(firstOrder, ownFirst);
     SweepOrder& b = sameList ? a : Scratch(secondOrder, ownSecond);
-    Pick(first, second, sameList, previousPairs, slotCount, slotColliders, a, b, remember, true, out);
+    Pick(first, second, sameList, previousPairs, slotCount, slotColliders, a, b, remember, true, out, previous);
 }
 
 void CandidateQueue::Build(const std::vector<ColliderComponent*>& first,
@@ -883,8 +899,9 @@ void CandidateQueue::Build(const std::vector<ColliderComponent*>& first,
     mFirstOrder = &Scratch(firstOrder, mOwnFirst);
     mSecondOrder = sameList ? mFirstOrder : &Scratch(secondOrder, mOwnSecond);
     Pick(first, *mSecond, sameList, previousPairs, slotCount, slotColliders, *mFirstOrder, *mSecondOrder, remember,
-         false, mPairs);
+         false, mPairs, mPrevious);
     mNext = 0;
+    mNextPrevious = 0;
     mAdded.clear();
     mStarted = false;
 }
@@ -934,6 +951,14 @@ void CandidateQueue::Refresh(uint32_t index, bool inFirst)
     // where it is now. Within its room it meets no partner it had not met already.
     if (Grid(order).Move(index, now, ++Epoch))
         AddPartners(index, first, order.roomy[index]);
+}
+
+bool CandidateQueue::TouchedBefore(IndexPair pair)
+{
+    // The pairs come in loop order, and so do the previous pairs: one walk serves them all.
+    while (mNextPrevious < mPrevious.size() && mPrevious[mNextPrevious] < pair)
+        ++mNextPrevious;
+    return mNextPrevious < mPrevious.size() && mPrevious[mNextPrevious] == pair;
 }
 
 bool CandidateQueue::BoundsOverlap(IndexPair pair) const

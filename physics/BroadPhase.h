@@ -130,6 +130,8 @@ public:
     bool Next(IndexPair& pair);
     // Whether the pair's bounds, as they stand, overlap.
     bool BoundsOverlap(IndexPair pair) const;
+    // Whether the pair touched in the previous pass; asked of the pairs as Next hands them out.
+    bool TouchedBefore(IndexPair pair);
     // The collider at this index of the first list (or of the second) may have moved or
     // changed its shape.
     void Refresh(uint32_t index, bool inFirst);
@@ -151,6 +153,8 @@ private:
     std::vector<IndexPair> mPairs;
     std::size_t mNext = 0;
     std::vector<IndexPair> mAdded;   // pairs that joined, the next one last
+    std::vector<IndexPair> mPrevious;   // the pairs that touched in the previous pass, in loop order
+    std::size_t mNextPrevious = 0;
     bool mStarted = false;
     IndexPair mLast{0, 0};
 };

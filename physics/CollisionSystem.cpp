@@ -109,12 +109,12 @@ namespace
         return collider->mBody != nullptr && collider->mBody->mIsStatic;
     }
 
-    void TestGhostPair(ColliderComponent* a, ColliderComponent* b)
+    void TestGhostPair(ColliderComponent* a, ColliderComponent* b, bool touchedBefore)
     {
         const CollisionPair key(a, b);
         if (a->Collide(b, nullptr))
         {
-            if (PreviousContacts.count(key) == 0)
+            if (!touchedBefore)
             {
                 Deliver(EventSystem::OnCollisionStartedEvent(a, b));
                 if (WasDestroyed(a) || WasDestroyed(b))
@@ -123,23 +123,23 @@ namespace
             CurrentContacts.insert(key);
             Deliver(EventSystem::OnCollisionPersistedEvent(a, b));
         }
-        else if (PreviousContacts.count(key) != 0)
+        else if (touchedBefore)
         {
             Deliver(EventSystem::OnCollisionEndedEvent(a, b));
         }
     }
 
-    void ResolvePair(ColliderComponent* a, ColliderComponent* b)
+    void ResolvePair(ColliderComponent* a, ColliderComponent* b, bool touchedBefore)
     {
         const CollisionPair key(a, b);
         ContactManifold manifold;
         if (!a->Collide(b, &manifold))
         {
-            if (PreviousContacts.count(key) != 0)
+            if (touchedBefore)
                 Deliver(EventSystem::OnCollisionEndedEvent(a, b));
             return;
         }
-        if (PreviousContacts.count(key) == 0)
+        if (!touchedBefore)
         {
             Deliver(EventSystem::OnCollisionStartedEvent(a, b));
             if (WasDestroyed(a) || WasDestroyed(b))
@@ -163,12 +163,13 @@ namespace
         Deliver(EventSystem::OnCollisionPersistedEvent(first, second));
     }
 
-    void ProcessPair(ColliderComponent* a, ColliderComponent* b)
+    // touchedBefore: the pair is in PreviousContacts (the broad phase knows it already).
+    void ProcessPair(ColliderComponent* a, ColliderComponent* b, bool touchedBefore)
     {
         if (a->mGhost || b->mGhost || (IsStatic(a) && IsStatic(b)))
-            TestGhostPair(a, b);
+            TestGhostPair(a, b, touchedBefore);
         else
-            ResolvePair(a, b);
+            ResolvePair(a, b, touchedBefore);
     }
 
     // Every a of the first list against every b of the second (only the later ones when
@@ -192,9 +193,10 @@ namespace
                 if (a == nullptr || b == nullptr)
                     continue;
                 // Bounds apart: not touching, and owed an Ended only when they touched before.
-                if (!candidates.BoundsOverlap(pair) && PreviousContacts.count(CollisionPair(a, b)) == 0)
+                const bool touchedBefore = candidates.TouchedBefore(pair);
+                if (!touchedBefore && !candidates.BoundsOverlap(pair))
                     continue;
-                ProcessPair(a, b);
+                ProcessPair(a, b, touchedBefore);
                 if (!DestroyedDuringPass.empty())
                 {
                     BlankDestroyed(first);

@@ -11,18 +11,26 @@
 
 namespace
 {
-    glm::vec3 Turn(glm::vec3 v, float angle)
+    // The cosine and sine of an angle, worked out once for every point a test turns by it.
+    struct Rotation
     {
-        const float c = std::cos(angle);
-        const float s = std::sin(angle);
-        return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+        explicit Rotation(float angle) : c(std::cos(angle)), s(std::sin(angle)) {}
+        float c, s;
+    };
+
+    glm::vec3 Turn(glm::vec3 v, const Rotation& r)
+    {
+        return {v.x * r.c - v.y * r.s, v.x * r.s + v.y * r.c, v.z};
     }
 
-    // The point in the frame of a box at centre turned by angle (no scale, z 0).
-    glm::vec3 ToBoxFrame(glm::vec3 point, glm::vec3 centre, float angle)
+    // The point in the frame of a box at centre turned by an angle, given by the rotation of
+    // minus that angle (no scale, z 0).
+    glm::vec3 ToBoxFrame(glm::vec3 point, glm::vec3 centre, const Rotation& back)
     {
-        return Turn(glm::vec3(point.x - centre.x, point.y - centre.y, 0.0f), -angle);
+        return Turn(glm::vec3(point.x - centre.x, point.y - centre.y, 0.0f), back);
     }
+
+    bool PointInTurnedRect(glm::vec3 point, glm::vec3 centre, glm::vec2 size, const Rotation& back);
 
     // Clamps into [low, high] as max-then-min, which stays defined for a box of negative
     // size (a mirrored object), where low lies above high.
@@ -57,7 +65,7 @@ namespace
     }
 
     // The corners of a box, in the order top-right, top-left, bottom-right, bottom-left.
-    void Corners(glm::vec3 centre, glm::vec2 size, float angle, glm::vec3 out[4])
+    void Corners(glm::vec3 centre, glm::vec2 size, const Rotation& angle, glm::vec3 out[4])
     {
         const float hw = size.x * 0.5f;
         const float hh = size.y * 0.5f;
@@ -187,14 +195,15 @@ bool CircleOrientedBoxTest(glm::vec3 boxCentre, glm::vec2 boxSize, float boxAngl
     if (PlanarDistanceSquared(boxCentre, circleCentre) > reach * reach)
         return false;
 
-    const glm::vec3 local = ToBoxFrame(circleCentre, boxCentre, boxAngle);
+    const glm::vec3 local = ToBoxFrame(circleCentre, boxCentre, Rotation(-boxAngle));
     if (!BoxCircleTest(glm::vec3(0.0f), local, boxSize.x, boxSize.y, radius, manifold))
         return false;
     if (!manifold)
         return true;
 
-    manifold->normal = glm::normalize(Turn(manifold->normal, boxAngle));
-    manifold->point = Turn(manifold->point, boxAngle) + glm::vec3(boxCentre.x, boxCentre.y, 0.0f);
+    const Rotation turn(boxAngle);
+    manifold->normal = glm::normalize(Turn(manifold->normal, turn));
+    manifold->point = Turn(manifold->point, turn) + glm::vec3(boxCentre.x, boxCentre.y, 0.0f);
     return true;
 }
 
@@ -207,10 +216,11 @@ bool OrientedBoxTest(glm::vec3 centreA, glm::vec2 sizeA, float angleA, glm::vec3
     if (!(t.x * t.x + t.y * t.y <= reach * reach))
         return false;
 
-    const glm::vec3 axisXA(std::cos(angleA), std::sin(angleA), 0.0f);
-    const glm::vec3 axisYA(-std::sin(angleA), std::cos(angleA), 0.0f);
-    const glm::vec3 axisXB(std::cos(angleB), std::sin(angleB), 0.0f);
-    const glm::vec3 axisYB(-std::sin(angleB), std::cos(angleB), 0.0f);
+    const Rotation turnA(angleA), turnB(angleB);
+    const glm::vec3 axisXA(turnA.c, turnA.s, 0.0f);
+    const glm::vec3 axisYA(-turnA.s, turnA.c, 0.0f);
+    const glm::vec3 axisXB(turnB.c, turnB.s, 0.0f);
+    const glm::vec3 axisYB(-turnB.s, turnB.c, 0.0f);
     const glm::vec3 halfXA = axisXA * (sizeA.x * 0.5f), halfYA = axisYA * (sizeA.y * 0.5f);
     const glm::vec3 halfXB = axisXB * (sizeB.x * 0.5f), halfYB = axisYB * (sizeB.y * 0.5f);
 
@@ -238,19 +248,21 @@ bool OrientedBoxTest(glm::vec3 centreA, glm::vec2 sizeA, float angleA, glm::vec3
     manifold->penetration = smallest;
 
     glm::vec3 cornersA[4], cornersB[4];
-    Corners(centreA, sizeA, angleA, cornersA);
-    Corners(centreB, sizeB, angleB, cornersB);
+    Corners(centreA, sizeA, turnA, cornersA);
+    Corners(centreB, sizeB, turnB, cornersB);
+    const Rotation backB(-angleB);
     for (const glm::vec3& corner : cornersA)
     {
-        if (PointInOrientedRect(corner, centreB, sizeB.x, sizeB.y, angleB))
+        if (PointInTurnedRect(corner, centreB, sizeB, backB))
         {
             manifold->point = corner;
             return true;
         }
     }
+    const Rotation backA(-angleA);
     for (const glm::vec3& corner : cornersB)
     {
-        if (PointInOrientedRect(corner, centreA, sizeA.x, sizeA.y, angleA))
+        if (PointInTurnedRect(corner, centreA, sizeA, backA))
         {
             manifold->point = corner;
             return true;
@@ -269,7 +281,15 @@ bool PointInRect(glm::vec3 point, glm::vec3 centre, float width, float height)
 
 bool PointInOrientedRect(glm::vec3 point, glm::vec3 centre, float width, float height, float angle)
 {
-    return PointInRect(ToBoxFrame(point, centre, angle), glm::vec3(0.0f), width, height);
+    return PointInTurnedRect(point, centre, {width, height}, Rotation(-angle));
+}
+
+namespace
+{
+    bool PointInTurnedRect(glm::vec3 point, glm::vec3 centre, glm::vec2 size, const Rotation& back)
+    {
+        return PointInRect(ToBoxFrame(point, centre, back), glm::vec3(0.0f), size.x, size.y);
+    }
 }
 
 bool IsMultipleOfPi(float angle)
