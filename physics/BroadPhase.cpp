@@ -736,18 +736,22 @@ namespace
     }
 
     // The candidates of first against second into out, the two memories brought up to date
-    // (with sameList the second is the first).
+    // (with sameList the second is the first); previous is scratch. Without touchedBefore
+    // (CandidatePairs) the pairs whose bounds overlap and the previous pass's pairs; with it
+    // (a queue) the pairs whose rooms overlap and those of the previous pass's pairs that are
+    // not among them, the previous pass's pairs all going into touchedBefore.
     void Pick(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
               bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
               const std::vector<ColliderComponent*>* slotColliders, SweepOrder& firstOrder, SweepOrder& secondOrder,
-              bool remember, bool tight, std::vector<IndexPair>& out, std::vector<IndexPair>& previous)
+              bool remember, std::vector<IndexPair>& out, std::vector<IndexPair>& previous,
+              PairSet* touchedBefore)
     {
         Update(firstOrder, first);
         if (!sameList)
             Update(secondOrder, second);
         SweepOrder& partner = sameList ? firstOrder : secondOrder;
         OverlappingPairs(firstOrder, partner, sameList, remember, out);
-        if (tight)
+        if (touchedBefore == nullptr)
         {
             out.erase(std::remove_if(out.begin(), out.end(),
                                      [&](const IndexPair& pair) {
@@ -758,6 +762,17 @@ namespace
         previous.clear();
         if (!previousPairs.empty())
             PreviousPairs(firstOrder, partner, sameList, previousPairs, slotCount, slotColliders, previous);
+        if (touchedBefore != nullptr)
+        {
+            touchedBefore->Assign(previous);
+            // Pairs whose rooms overlap are among the candidates already.
+            previous.erase(std::remove_if(previous.begin(), previous.end(),
+                                          [&](const IndexPair& pair) {
+                                              return Overlap(firstOrder.roomy[pair.first],
+                                                             partner.roomy[pair.second]);
+                                          }),
+                           previous.end());
+        }
         if (previous.empty())
             return;
         SortUnique(previous);
@@ -868,6 +883,33 @@ void TakeChanges(std::vector<ColliderComponent*>* changed)
         changed->insert(changed->end(), taken.begin(), taken.end());
 }
 
+void PairSet::Assign(const std::vector<IndexPair>& pairs)
+{
+    // At most a quarter full, so that probes stay short.
+    std::size_t size = 16;
+    while (size < 4 * pairs.size())
+        size *= 2;
+    mSlots.assign(size, kEmpty);
+    for (const IndexPair& pair : pairs)
+        mSlots[SlotOf(Key(pair))] = Key(pair);
+}
+
+bool PairSet::Contains(IndexPair pair) const
+{
+    if (mSlots.empty())
+        return false;
+    return mSlots[SlotOf(Key(pair))] == Key(pair);
+}
+
+std::size_t PairSet::SlotOf(uint64_t key) const
+{
+    const std::size_t mask = mSlots.size() - 1;
+    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+    while (mSlots[slot] != kEmpty && mSlots[slot] != key)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
 void ResetSweepBands()
 {
     ++Generation;
@@ -883,7 +925,7 @@ void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vec
     const bool remember = firstOrder != nullptr && (sameList || secondOrder != nullptr);
     SweepOrder& a = Scratch(firstOrder, ownFirst);
     SweepOrder& b = sameList ? a : Scratch(secondOrder, ownSecond);
-    Pick(first, second, sameList, previousPairs, slotCount, slotColliders, a, b, remember, true, out, previous);
+    Pick(first, second, sameList, previousPairs, slotCount, slotColliders, a, b, remember, out, previous, nullptr);
 }
 
 void CandidateQueue::Build(const std::vector<ColliderComponent*>& first,
@@ -899,9 +941,8 @@ void CandidateQueue::Build(const std::vector<ColliderComponent*>& first,
     mFirstOrder = &Scratch(firstOrder, mOwnFirst);
     mSecondOrder = sameList ? mFirstOrder : &Scratch(secondOrder, mOwnSecond);
     Pick(first, *mSecond, sameList, previousPairs, slotCount, slotColliders, *mFirstOrder, *mSecondOrder, remember,
-         false, mPairs, mPrevious);
+         mPairs, mPrevious, &mTouchedBefore);
     mNext = 0;
-    mNextPrevious = 0;
     mAdded.clear();
     mStarted = false;
 }
@@ -951,14 +992,6 @@ void CandidateQueue::Refresh(uint32_t index, bool inFirst)
     // where it is now. Within its room it meets no partner it had not met already.
     if (Grid(order).Move(index, now, ++Epoch))
         AddPartners(index, first, order.roomy[index]);
-}
-
-bool CandidateQueue::TouchedBefore(IndexPair pair)
-{
-    // The pairs come in loop order, and so do the previous pairs: one walk serves them all.
-    while (mNextPrevious < mPrevious.size() && mPrevious[mNextPrevious] < pair)
-        ++mNextPrevious;
-    return mNextPrevious < mPrevious.size() && mPrevious[mNextPrevious] == pair;
 }
 
 bool CandidateQueue::BoundsOverlap(IndexPair pair) const

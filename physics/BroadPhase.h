@@ -110,6 +110,22 @@ void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vec
                     SweepOrder* secondOrder = nullptr,
                     const std::vector<ColliderComponent*>* slotColliders = nullptr);
 
+// A set of index pairs, made anew for every queue: a flat table probed from the pair's
+// hash onwards, so that a look-up reads a slot or two of one small block.
+class PairSet
+{
+public:
+    void Assign(const std::vector<IndexPair>& pairs);
+    bool Contains(IndexPair pair) const;
+
+private:
+    static uint64_t Key(IndexPair pair) { return (static_cast<uint64_t>(pair.first) << 32) | pair.second; }
+    std::size_t SlotOf(uint64_t key) const;
+
+    std::vector<uint64_t> mSlots;   // an empty slot holds kEmpty
+    static constexpr uint64_t kEmpty = ~0ull;
+};
+
 // The candidates of one pass over two lists, handed out in loop order while the pass runs.
 // The pass moves colliders as it goes (pushes, event handlers), so a pair ruled out when
 // the candidates were picked may touch by the time a plain double loop would reach it;
@@ -130,8 +146,8 @@ public:
     bool Next(IndexPair& pair);
     // Whether the pair's bounds, as they stand, overlap.
     bool BoundsOverlap(IndexPair pair) const;
-    // Whether the pair touched in the previous pass; asked of the pairs as Next hands them out.
-    bool TouchedBefore(IndexPair pair);
+    // Whether the pair touched in the previous pass.
+    bool TouchedBefore(IndexPair pair) const { return mTouchedBefore.Contains(pair); }
     // The collider at this index of the first list (or of the second) may have moved or
     // changed its shape.
     void Refresh(uint32_t index, bool inFirst);
@@ -153,8 +169,8 @@ private:
     std::vector<IndexPair> mPairs;
     std::size_t mNext = 0;
     std::vector<IndexPair> mAdded;   // pairs that joined, the next one last
-    std::vector<IndexPair> mPrevious;   // the pairs that touched in the previous pass, in loop order
-    std::size_t mNextPrevious = 0;
+    std::vector<IndexPair> mPrevious;   // scratch: the pairs that touched in the previous pass
+    PairSet mTouchedBefore;
     bool mStarted = false;
     IndexPair mLast{0, 0};
 };
