@@ -851,6 +851,11 @@ void EndPass()
     PassNumber = 0;
 }
 
+bool StoodStillSincePreviousPass(const ColliderComponent* collider)
+{
+    return PassNumber != 0 && collider->mChangedInPass + 1 < PassNumber;
+}
+
 void TakeChanges(std::vector<ColliderComponent*>* changed)
 {
     if (!ColliderChanges::Pending())
@@ -858,8 +863,11 @@ void TakeChanges(std::vector<ColliderComponent*>* changed)
     static std::vector<ColliderComponent*> taken;   // main thread only
     taken.clear();
     ColliderChanges::Take(taken);
+    // A change taken between passes belongs to the next one.
+    const uint64_t pass = PassNumber != 0 ? PassNumber : LastPass + 1;
     for (ColliderComponent* collider : taken)
     {
+        collider->mChangedInPass = pass;
         // Usually one memory placed the collider and it holds it still; else every memory
         // is asked (a collider that moved lists, or one new at the address of one gone).
         SweepOrder* placedBy = collider->mSweepShared || collider->mSweepOrderId == 0

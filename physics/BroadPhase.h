@@ -33,6 +33,9 @@ Bounds ColliderBounds(const ColliderComponent* collider);
 // the memories is taken once for all group pairs.
 void BeginPass();
 void EndPass();
+// Whether the collider told of no change since before the previous pass began: its shape
+// stands as it stood at every test of that pass.
+bool StoodStillSincePreviousPass(const ColliderComponent* collider);
 
 using IndexPair = std::pair<uint32_t, uint32_t>;
 

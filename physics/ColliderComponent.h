@@ -99,6 +99,9 @@ class ColliderComponent : public Component, public EventSystem::Listener
     uint64_t mSweepOrderId = 0;
     uint32_t mSweepIndex = 0;
     bool mSweepShared = false;
+    // Scratch of the broad phase: the number of the pass that took this collider's last told
+    // change (see ColliderChanges).
+    uint64_t mChangedInPass = 0;
     // The key of the transform this collider watches (see ColliderChanges), 0 for none.
     uint32_t mWatchKey = 0;
     // Scratch of the bounds of a turned box: the angle they were last computed for (none at

@@ -109,10 +109,17 @@ namespace
         return collider->mBody != nullptr && collider->mBody->mIsStatic;
     }
 
+    // Whether a pair that touched in the previous pass touches still, without the exact test:
+    // two active colliders that told of no change since before that pass touch as they did.
+    bool StillTouching(const ColliderComponent* a, const ColliderComponent* b)
+    {
+        return a->mActive && b->mActive && StoodStillSincePreviousPass(a) && StoodStillSincePreviousPass(b);
+    }
+
     void TestGhostPair(ColliderComponent* a, ColliderComponent* b, bool touchedBefore)
     {
         const CollisionPair key(a, b);
-        if (a->Collide(b, nullptr))
+        if ((touchedBefore && StillTouching(a, b)) || a->Collide(b, nullptr))
         {
             if (!touchedBefore)
             {

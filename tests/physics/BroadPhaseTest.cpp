@@ -278,12 +278,16 @@ class PassEquivalenceTest : public PhysicsTest
 {
 protected:
     // Between frames the scene changes as a level does: an object is teleported away and
-    // back, colliders change group, one is removed, and a new one joins the crowd.
+    // back, a standing one is switched off and on, colliders change group, one is removed,
+    // and a new one joins the crowd.
     void EditBetweenFrames(int frame, std::vector<GameObject*>& objects)
     {
         switch (frame)
         {
         case 5: MoveTo(objects[4], 300.0f, 300.0f); break;
+        // A standing collider is switched off and on again while its contacts stand.
+        case 7: objects[3]->GetComponent<CircleCollider>()->mActive = false; break;
+        case 10: objects[3]->GetComponent<CircleCollider>()->mActive = true; break;
         case 9: MoveTo(objects[4], 2.5f, 2.5f); break;
         case 12: objects[7]->GetComponent<BoxCollider>()->ChangeCollisionTable("player"); break;
         case 15: objects[2]->GetComponent<OBBCollider>()->ChangeCollisionTable("!default"); break;
