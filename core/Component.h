@@ -29,6 +29,7 @@
 // A class appears in the builder table only once its real code exists; register nothing
 // as a placeholder. Names outside the fixed record order (test-only classes) sort after all
 // listed classes, among themselves by name; RegisterBuilders names them at start-up.
+#include "core/BlockPool.h"
 #include "core/TypeRecord.h"
 #include "data/Factory.h"
 
@@ -40,6 +41,8 @@ class Component
 {
 public:
     Component() = default;
+
+    DORVEL_POOLED_ALLOCATION
 
     // A copy of the class's TypeRecord.
     virtual TypeRecord GetType() const;

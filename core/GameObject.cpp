@@ -8,10 +8,12 @@
 #include "core/Transform2D.h"
 #include "data/Archetype.h"
 #include "data/Factory.h"
+#include "data/JsonFile.h"
 #include "data/JsonHelpers.h"
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -35,6 +37,45 @@ namespace
         return name;
     }
 
+    bool HoldsComment(const Json::Value& value)
+    {
+        for (const Json::CommentPlacement placement : {Json::commentBefore, Json::commentAfterOnSameLine, Json::commentAfter})
+        {
+            if (value.hasComment(placement))
+                return true;
+        }
+        if (value.isArray() || value.isObject())
+        {
+            for (const Json::Value& member : value)
+            {
+                if (HoldsComment(member))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The text with depth tabs after every line end, as the writer indents a value that
+    // starts at that depth.
+    void AppendIndented(std::string& text, std::string_view part, std::size_t depth)
+    {
+        std::size_t start = 0;
+        for (std::size_t end = part.find('\n'); end != std::string_view::npos; end = part.find('\n', start))
+        {
+            text.append(part.substr(start, end + 1 - start));
+            text.append(depth, '\t');
+            start = end + 1;
+        }
+        text.append(part.substr(start));
+    }
+
+    void AppendOnNewLine(std::string& text, std::size_t depth, char bracket)
+    {
+        text += '\n';
+        text.append(depth, '\t');
+        text += bracket;
+    }
+
     // Re-derives the local transform against the new parent so the world placement stays.
     void KeepWorldTransform(GameObject* object)
     {
@@ -43,9 +84,11 @@ namespace
     }
 
     // Every object that exists, so that objects unlinked from the tree can still be found.
-    std::unordered_set<GameObject*>& LiveObjects()
+    using LiveSet = std::unordered_set<GameObject*, std::hash<GameObject*>, std::equal_to<GameObject*>, PoolAllocator<GameObject*>>;
+
+    LiveSet& LiveObjects()
     {
-        static std::unordered_set<GameObject*> objects;
+        static LiveSet objects;
         return objects;
     }
 
@@ -104,7 +147,7 @@ namespace
     }
 }
 
-GameObject::GameObject(const std::string& name, GameObject* parent) : mName(name), mParent(parent)
+GameObject::GameObject(const std::string& name, GameObject* parent) : mParent(parent), mName(name)
 {
     LiveObjects().insert(this);
     if (ReadIds().built)
@@ -164,7 +207,7 @@ std::vector<GameObject*> GameObject::DetachedFrom(const GameObject* root)
     std::vector<GameObject*> detached;
     if (root == nullptr)
         return detached;
-    const std::unordered_set<GameObject*>& live = LiveObjects();
+    const LiveSet& live = LiveObjects();
     // The objects the root's lists reach are deleted with its tree, whatever else holds
     // them: they are marked by a walk of those lists and passed over below, which spares
     // the live-set look-ups of nearly every object of a level.
@@ -526,6 +569,59 @@ void GameObject::ToJson(Json::Value& record) const
     }
     if (!children.empty())
         record["mChildList"] = std::move(children);
+}
+
+std::string GameObject::RecordText() const
+{
+    std::string text;
+    JsonFile::TextWriter writer;
+    if (AppendRecordText(writer, text, 0))
+        return text + "\n\n";
+    Json::Value record;
+    ToJson(record);
+    return JsonFile::ToText(record);
+}
+
+bool GameObject::AppendRecordText(JsonFile::TextWriter& writer, std::string& text, std::size_t depth) const
+{
+    Json::Value record(Json::objectValue);
+    WriteOwnFields(record);
+    const auto written = [](const GameObject* child) { return !child->mTag.HasTag(kDontSerialize); };
+    const bool writesChildren = std::any_of(mChildList.begin(), mChildList.end(), written);
+    // An empty list holds the children's place in the object's own text.
+    if (writesChildren)
+        record["mChildList"] = Json::Value(Json::arrayValue);
+    if (HoldsComment(record))
+        return false;
+    const std::string_view own = writer.Text(record);
+    if (!writesChildren)
+    {
+        AppendIndented(text, own, depth);
+        return true;
+    }
+    // Only the record's own members start a line with one tab, and its keys are unique.
+    constexpr std::string_view kListMember = "\n\t\"mChildList\" : ";
+    const std::size_t split = own.find(kListMember) + kListMember.size();
+    AppendIndented(text, own.substr(0, split), depth);
+    // The writer's next text replaces this one.
+    const std::string rest(own.substr(split + std::string_view("[]").size()));
+    AppendOnNewLine(text, depth + 1, '[');
+    bool first = true;
+    for (const GameObject* child : mChildList)
+    {
+        if (!written(child))
+            continue;
+        if (!first)
+            text += ',';
+        first = false;
+        text += '\n';
+        text.append(depth + 2, '\t');
+        if (!child->AppendRecordText(writer, text, depth + 2))
+            return false;
+    }
+    AppendOnNewLine(text, depth + 1, ']');
+    AppendIndented(text, rest, depth);
+    return true;
 }
 
 void GameObject::ToArchetypeJson(Json::Value& json) const

@@ -9,6 +9,7 @@
 //
 // The JSON record of an object (ToJson/FromJson and the archetype form) is the one format
 // for object trees: level files, archetype files, editor copies and undo records.
+#include "core/BlockPool.h"
 #include "core/Component.h"
 #include "core/TagSet.h"
 #include "core/TypeRecord.h"
@@ -20,10 +21,18 @@
 #include <string>
 #include <vector>
 
+namespace JsonFile
+{
+    class TextWriter;
+}
+
 class GameObject
 {
 public:
-    using ComponentMap = std::map<const TypeRecord*, Component*, TypeRecordOrder>;
+    using ComponentMap = std::map<const TypeRecord*, Component*, TypeRecordOrder,
+                                  PoolAllocator<std::pair<const TypeRecord* const, Component*>>>;
+
+    DORVEL_POOLED_ALLOCATION
 
     // A copy of GameObject's record ("class GameObject", no parent).
     virtual TypeRecord GetType() const;
@@ -67,6 +76,10 @@ public:
     // stored ids are kept; a stored 0, or an id some other live object holds already, is
     // replaced by a fresh one.
     void FromJson(Json::Value record, bool readIds);
+    // The file text of the ToJson record (JsonFile::ToText's form), put together one
+    // object's record at a time: the whole tree's record, held at once, costs more per
+    // object the larger the level grows.
+    std::string RecordText() const;
     // Replaces the value by the archetype form: no "mId"/"mArchetype" on the root, every
     // child written.
     void ToArchetypeJson(Json::Value& json) const;
@@ -166,19 +179,29 @@ public:
     // The inspector of this object.
     void ShowInspector();
 
-    uint32_t mId = 0;
-    std::string mName;
-    TagSet mTag{this};
-    bool mAlive = true;
+    // What every walk of the tree reads comes first, so that a walk touches the fewest
+    // cache lines of each object.
     GameObject* mParent = nullptr;
     std::vector<GameObject*> mChildList;
     ComponentMap mComponentMap;
+    // The update pass that last reached this object (Manager::UpdateObjects).
+    std::uint32_t mUpdatePass = 0;
+    bool mAlive = true;
+    bool mActive = true;
+    bool mLocked = false;
+
+private:
+    // Scratch of DetachedFrom: the mark of the last search that found this object listed.
+    std::uint64_t mListedMark = 0;
+
+public:
+    uint32_t mId = 0;
+    std::string mName;
+    TagSet mTag{this};
     std::string mArchetype;
     // Scratch text of the editor's hierarchy and inspector panels.
     char mEditName[32] = {};
     char mEditText[32] = {};
-    bool mLocked = false;
-    bool mActive = true;
 
 private:
     friend GameObject* CreateGameObject(const std::string& name, GameObject* parent);
@@ -190,6 +213,9 @@ private:
     static CloneSource SnapshotTree(GameObject* object);
     static GameObject* CloneTree(const CloneSource& source, GameObject* parent);
     void WriteOwnFields(Json::Value& record) const;
+    // Appends this object's part of RecordText, its first line at the depth. False when a
+    // value of the record carries a comment, whose layout only the whole record keeps.
+    bool AppendRecordText(JsonFile::TextWriter& writer, std::string& text, std::size_t depth) const;
     // False (and a log line) when the object is this one or one of its ancestors, which
     // would make the tree a loop.
     bool CanAdopt(const GameObject* object, const char* function) const;
@@ -210,8 +236,6 @@ private:
 
     // Set while this object's record is being read: its id is still provisional.
     bool mReadingRecord = false;
-    // Scratch of DetachedFrom: the mark of the last search that found this object listed.
-    std::uint64_t mListedMark = 0;
 
 public:
     // Objects that scripts took out of their parent's list without deleting them still
@@ -227,9 +251,6 @@ public:
     // Goes up by one at every deletion: a walk that holds pointers across script calls
     // checks them against the live set only when this moved.
     static std::uint64_t DeletionCount();
-
-    // The update pass that last reached this object (Manager::UpdateObjects).
-    std::uint32_t mUpdatePass = 0;
 };
 
 // Used only by Manager::CreateObject.

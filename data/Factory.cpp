@@ -24,9 +24,9 @@ namespace
 
     // The library's styled text, which ends in a line end, and one more line end: the form
     // every level file in the Assets tree has.
-    bool WriteRoot(const char* path, const Json::Value& root, const char* function)
+    bool WriteRoot(const char* path, const std::string& text, const char* function)
     {
-        if (!FileSystem::WriteTextAtomically(path, JsonFile::ToText(root)))
+        if (!FileSystem::WriteTextAtomically(path, text))
         {
             Log::Error(kSource, function, std::string("error can't open file ") + path);
             return false;
@@ -121,9 +121,7 @@ namespace Factory
             Log::Error(kSource, "SaveObjects", "World == nullptr!!");
             return false;
         }
-        Json::Value root(Json::objectValue);
-        World->ToJson(root);
-        return WriteRoot(path, root, "SaveObjects");
+        return WriteRoot(path, World->RecordText(), "SaveObjects");
     }
 
     bool SaveNewLevel(const char* path)
@@ -142,6 +140,6 @@ namespace Factory
             // Made in the live level only to be written; the next refresh removes it.
             camera->mAlive = false;
         }
-        return WriteRoot(path, root, "SaveNewLevel");
+        return WriteRoot(path, JsonFile::ToText(root), "SaveNewLevel");
     }
 }

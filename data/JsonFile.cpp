@@ -156,18 +156,37 @@ namespace JsonFile
         return true;
     }
 
-    std::string WriterText(const Json::Value& value)
+    TextWriter::TextWriter()
     {
         Json::StreamWriterBuilder builder;
         builder["commentStyle"] = "All";
         // Strings go out as the bytes they hold: escaping re-encodes them as UTF-8, which
         // would turn a path in another encoding into a different path.
         builder["emitUTF8"] = true;
+        mWriter.reset(builder.newStreamWriter());
+    }
+
+    TextWriter::~TextWriter() = default;
+
+    std::string_view TextWriter::Text(const Json::Value& value)
+    {
+        mStream.str(std::string());
+        mStream.clear();
         if (!HoldsNonFinite(value))
-            return Json::writeString(builder, value);
-        Json::Value finite = value;
-        NullNonFinite(finite);
-        return Json::writeString(builder, finite);
+            mWriter->write(value, &mStream);
+        else
+        {
+            Json::Value finite = value;
+            NullNonFinite(finite);
+            mWriter->write(finite, &mStream);
+        }
+        return mStream.view();
+    }
+
+    std::string WriterText(const Json::Value& value)
+    {
+        TextWriter writer;
+        return std::string(writer.Text(value));
     }
 
     std::string ToText(const Json::Value& value)

@@ -6,6 +6,22 @@
 
 #include "support/TempFolder.h"
 
+#include <functional>
+#include <limits>
+
+
+// A component whose data carries a comment, as a value copied from a hand-written file does.
+class CommentedProbe : public Component
+{
+    DORVEL_COMPONENT(CommentedProbe)
+    void ToJson(Json::Value& componentMap) const override
+    {
+        Json::Value note("kept");
+        note.setComment(std::string("/* first line\n   second line */"), Json::commentBefore);
+        componentMap["CommentedProbe"]["mNote"] = note;
+    }
+};
+DORVEL_ABSTRACT_COMPONENT(CommentedProbe, Component)
 
 namespace
 {
@@ -340,6 +356,46 @@ TEST_F(LevelFile, SaveAndLoadAgainKeepsEveryIdAndEndsInTwoLineEnds)
     }
     EXPECT_EQ(after, before);
     EXPECT_EQ(Tags::ObjectsWithTag("Store").size(), 1u) << "the duplicate tag is written once";
+}
+
+// Saving writes the tree a record at a time; the file must be exactly the text of the
+// whole tree's record.
+TEST_F(LevelFile, SavedTextIsTheTextOfTheWholeRecord)
+{
+    const auto deepTree = [] {
+        Factory::LoadObjects(kSmallLevel.c_str());
+        GameObject* crate = Manager::FindObject("Crate");
+        crate->AddChild("Temp")->mTag.AddTag("DontSerialize");
+        GameObject* hidden = World->AddChild("Only hidden children");
+        hidden->AddChild("Temp")->mTag.AddTag("DontSerialize");
+        GameObject* node = World;
+        for (const char* name : {"line\nend", "quote\"tab\t", "\xc3\xb1" "and\xff", "", "leaf"})
+        {
+            node = node->AddChild(name);
+            node->mTag.AddTag("Deep");
+            node->GetOrAddComponent<Transform2D>()->mLocalTransform.mPosition.x = 0.1f;
+            node->AddChild("side")->GetOrAddComponent<coretest::Bomb>()->mValue = -7;
+        }
+        node->GetOrAddComponent<Transform2D>()->mLocalTransform.mScale.y = std::numeric_limits<float>::infinity();
+    };
+    const auto commented = [] {
+        World = Manager::CreateObject("World", nullptr);
+        World->AddChild("Plain")->AddChild("Below");
+        World->AddChild("Noted")->AttachComponent(new CommentedProbe());
+        World->AddChild("After");
+    };
+    const auto bare = [] { World = Manager::CreateObject("World", nullptr); };
+    TempFolder folder;
+    const std::string saved = folder.File("Saved.json");
+    for (const auto& build : std::vector<std::function<void()>>{deepTree, commented, bare})
+    {
+        Manager::ClearWorld();
+        build();
+        ASSERT_TRUE(Factory::SaveObjects(saved.c_str()));
+        Json::Value record;
+        World->ToJson(record);
+        EXPECT_EQ(FileSystem::ReadText(saved).value_or(""), JsonFile::ToText(record));
+    }
 }
 
 TEST_F(LevelFile, BadFilesLogOneLineAndBuildNothing)
