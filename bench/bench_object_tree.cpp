@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/Manager.h"
 #include "core/Transform2D.h"
+#include "data/Archetype.h"
 #include "data/Factory.h"
 #include "data/JsonFile.h"
 
@@ -49,9 +50,36 @@ namespace
         NextObjectId = 0;
     }
 
+    // Clearing the same tree built in place with a tag on every object and every group an
+    // instance of an archetype, as a level's props and enemies are.
+    double MeasureTaggedClear(int objects)
+    {
+        Archetype* crate = RegisterArchetype("BenchCrate");
+        World = Manager::CreateObject("World", nullptr);
+        GameObject* group = nullptr;
+        for (int i = 0; i < objects; ++i)
+        {
+            const bool startsGroup = i % 10 == 0 || group == nullptr;
+            GameObject* object = startsGroup ? (group = World->AddChild("Group")) : group->AddChild("Item");
+            object->GetOrAddComponent<Transform2D>()->mLocalTransform.mPosition.x = static_cast<float>(i);
+            object->mTag.AddTag(startsGroup ? "Cargo" : "Item");
+            if (startsGroup)
+            {
+                object->mArchetype = "BenchCrate";
+                crate->AddInstance(object);
+            }
+        }
+        const auto start = ThreadMs();
+        Manager::ClearWorld();
+        const double clear = Milliseconds(start);
+        UnloadArchetype("BenchCrate");
+        NextObjectId = 0;
+        return clear;
+    }
+
     struct Figures
     {
-        double parse, load, refresh, transforms, updates, save, clear;
+        double parse, load, refresh, transforms, updates, save, clear, taggedClear;
 
         void KeepBest(const Figures& other)
         {
@@ -62,6 +90,7 @@ namespace
             updates = std::min(updates, other.updates);
             save = std::min(save, other.save);
             clear = std::min(clear, other.clear);
+            taggedClear = std::min(taggedClear, other.taggedClear);
         }
     };
 
@@ -100,6 +129,7 @@ namespace
         Manager::ClearWorld();
         f.clear = Milliseconds(start);
         NextObjectId = 0;
+        f.taggedClear = MeasureTaggedClear(objects);
         return f;
     }
 }
@@ -118,8 +148,9 @@ int main(int argc, char** argv)
     std::printf("object tree in groups of ten under World; the frame walks are Refresh, the world transforms\n"
                 "and the updates of one frame (mean of 20); best of %d rounds of thread time. Goal: clearing, walking and saving grow linearly,\n"
                 "so each figure's growth stays near the growth in objects (x5, then x4)\n", kRounds);
-    std::printf("%8s %9s %9s %9s %9s %9s %9s %9s %9s\n", "objects", "parse ms", "load ms", "refresh", "transforms",
-                "updates", "walks ms", "save ms", "clear ms");
+    std::printf("(tagged: clearing the tree with a tag on every object and every group an archetype's instance)\n");
+    std::printf("%8s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "objects", "parse ms", "load ms", "refresh", "transforms",
+                "updates", "walks ms", "save ms", "clear ms", "tagged ms");
     Figures previous{};
     int previousCount = 0;
     for (int objects : sizes)
@@ -128,14 +159,14 @@ int main(int argc, char** argv)
         for (int round = 1; round < kRounds; ++round)
             f.KeepBest(Measure(path, objects));
         const double walks = f.refresh + f.transforms + f.updates;
-        std::printf("%8d %9.2f %9.2f %9.3f %9.3f %9.3f %9.3f %9.2f %9.2f\n", objects, f.parse, f.load, f.refresh,
-                    f.transforms, f.updates, walks, f.save, f.clear);
+        std::printf("%8d %9.2f %9.2f %9.3f %9.3f %9.3f %9.3f %9.2f %9.2f %9.2f\n", objects, f.parse, f.load, f.refresh,
+                    f.transforms, f.updates, walks, f.save, f.clear, f.taggedClear);
         if (previousCount > 0)
         {
             const double before = previous.refresh + previous.transforms + previous.updates;
-            std::printf("%8s growth x%.0f objects: load x%.1f  walks x%.1f  save x%.1f  clear x%.1f\n", "",
+            std::printf("%8s growth x%.0f objects: load x%.1f  walks x%.1f  save x%.1f  clear x%.1f  tagged x%.1f\n", "",
                         static_cast<double>(objects) / previousCount, f.load / previous.load, walks / before,
-                        f.save / previous.save, f.clear / previous.clear);
+                        f.save / previous.save, f.clear / previous.clear, f.taggedClear / previous.taggedClear);
         }
         previous = f;
         previousCount = objects;

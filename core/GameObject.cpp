@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/Manager.h"
 #include "core/Script.h"
+#include "core/TagRegistry.h"
 #include "core/Transform2D.h"
 #include "data/Archetype.h"
 #include "data/Factory.h"
@@ -93,6 +94,8 @@ namespace
     }
 
     std::uint64_t deletions = 0;
+    // The last mark handed out for mListedMark.
+    std::uint64_t lastMark = 0;
 
     // While records are read with their ids, each read id is checked against the objects
     // that hold it. A walk of the tree per id would make a level's load grow with the square
@@ -211,7 +214,6 @@ std::vector<GameObject*> GameObject::DetachedFrom(const GameObject* root)
     // The objects the root's lists reach are deleted with its tree, whatever else holds
     // them: they are marked by a walk of those lists and passed over below, which spares
     // the live-set look-ups of nearly every object of a level.
-    static std::uint64_t lastMark = 0;
     const std::uint64_t reached = ++lastMark;
     static std::vector<GameObject*> stack;   // main thread only
     stack.assign(root->mChildList.begin(), root->mChildList.end());
@@ -274,6 +276,41 @@ void GameObject::DeleteLeftovers(const std::vector<GameObject*>& detached)
         object->mParent = nullptr;
         object->DestroyChildren();
         delete object;
+    }
+}
+
+void GameObject::LeaveListsBeforeDeletion(GameObject* root, const std::vector<GameObject*>& detached)
+{
+    std::size_t listed = 0;
+    for (const auto& entry : TagRegistry)
+        listed += entry.second.size();
+    for (const auto& entry : ArchetypeRegistry)
+        listed += entry.second != nullptr ? entry.second->mInstances.size() : 0;
+    if (listed == 0 || root == nullptr)
+        return;
+    // The root's lists are followed as the deletion follows them; the detached trees'
+    // lists may name deleted objects, so there a pointer is followed once it is live.
+    const std::uint64_t mark = ++lastMark;
+    std::vector<std::pair<GameObject*, bool>> stack{{root, false}};
+    for (GameObject* object : detached)
+        stack.emplace_back(object, true);
+    while (!stack.empty())
+    {
+        const auto [object, checked] = stack.back();
+        stack.pop_back();
+        if ((checked && !IsLive(object)) || object->mListedMark == mark)
+            continue;
+        object->mListedMark = mark;
+        for (GameObject* child : object->mChildList)
+            stack.emplace_back(child, checked);
+    }
+    const auto leaving = [mark](GameObject* object) { return !IsLive(object) || object->mListedMark == mark; };
+    for (auto& entry : TagRegistry)
+        std::erase_if(entry.second, leaving);
+    for (auto& entry : ArchetypeRegistry)
+    {
+        if (entry.second != nullptr)
+            std::erase_if(entry.second->mInstances, leaving);
     }
 }
 

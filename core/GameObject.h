@@ -244,6 +244,10 @@ public:
     // Collected before the root's tree is deleted, deleted afterwards with DeleteLeftovers.
     static std::vector<GameObject*> DetachedFrom(const GameObject* root);
     static void DeleteLeftovers(const std::vector<GameObject*>& detached);
+    // Takes the objects of the root's tree and of the detached trees out of the tag lists
+    // and the archetypes' instance lists, one sweep per list, before they are deleted
+    // together: each deletion on its own would search and shift lists as long as the level.
+    static void LeaveListsBeforeDeletion(GameObject* root, const std::vector<GameObject*>& detached);
     // The number of objects that exist, wherever they are.
     static std::size_t LiveCount();
     // Whether the pointer names an object that still exists.

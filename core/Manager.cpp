@@ -335,6 +335,7 @@ namespace Manager
         if (World != nullptr)
         {
             const std::vector<GameObject*> detached = GameObject::DetachedFrom(World);
+            GameObject::LeaveListsBeforeDeletion(World, detached);
             World->DestroyChildren();
             delete World;
             World = nullptr;

@@ -19,6 +19,27 @@ namespace
     }
 }
 
+// Checks, as it is deleted with its object, that the tag and instance lists name only
+// objects that still exist.
+class ListWatcher : public Component
+{
+    DORVEL_COMPONENT(ListWatcher)
+    ~ListWatcher() override
+    {
+        for (const GameObject* object : Tags::ObjectsWithTag("Cargo"))
+            sStale += GameObject::IsLive(object) ? 0 : 1;
+        if (Archetype* crate = FindArchetype("Crate"))
+        {
+            for (const GameObject* object : crate->mInstances)
+                sStale += GameObject::IsLive(object) ? 0 : 1;
+            sSurvivorListed = crate->mInstances.size() == 1;
+        }
+    }
+    static inline int sStale = 0;
+    static inline bool sSurvivorListed = false;
+};
+DORVEL_ABSTRACT_COMPONENT(ListWatcher, Component)
+
 using ObjectTree = CoreTest;
 
 TEST_F(ObjectTree, CreationHandsOutConsecutiveIdsAndOnlyAddChildLinks)
@@ -374,6 +395,37 @@ TEST_F(ObjectTree, DestroyChildrenAndClearWorldDeleteEverything)
     Manager::ClearWorld();
     EXPECT_EQ(World, nullptr);
     EXPECT_TRUE(TagRegistry.empty());
+}
+
+TEST_F(ObjectTree, ClearingTakesTheLevelOutOfTagAndInstanceListsAndKeepsOtherObjectsListed)
+{
+    const std::size_t before = GameObject::LiveCount();
+    Archetype* crate = RegisterArchetype("Crate");
+    GameObject* outside = Manager::CreateObject("Outside", nullptr);
+    crate->AddInstance(outside);
+    GameObject* world = MakeWorld();
+    for (int i = 0; i < 20; ++i)
+    {
+        GameObject* group = world->AddChild("Group");
+        group->mTag.AddTag("Cargo");
+        crate->AddInstance(group);
+        group->AddChild("Item")->mTag.AddTag("Cargo");
+    }
+    // One unlinked by a script, still tagged and listed.
+    GameObject* loose = world->mChildList[3];
+    world->mChildList.erase(world->mChildList.begin() + 3);
+    loose->AddChild("Below")->mTag.AddTag("Cargo");
+    world->mChildList.back()->AttachComponent(new ListWatcher());
+    ListWatcher::sStale = 0;
+    ListWatcher::sSurvivorListed = false;
+
+    Manager::ClearWorld();
+    EXPECT_EQ(ListWatcher::sStale, 0);
+    EXPECT_TRUE(ListWatcher::sSurvivorListed);
+    EXPECT_EQ(crate->mInstances, std::vector<GameObject*>{outside});
+    EXPECT_EQ(GameObject::LiveCount(), before + 1);
+    delete outside;
+    EXPECT_TRUE(crate->mInstances.empty());
 }
 
 TEST_F(ObjectTree, ActivateAndDeactivateSetObjectComponentsAndDrawablesOnly)
