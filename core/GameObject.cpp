@@ -638,7 +638,10 @@ bool GameObject::AppendRecordText(JsonFile::TextWriter& writer, std::string& tex
     }
     // Only the record's own members start a line with one tab, and its keys are unique.
     constexpr std::string_view kListMember = "\n\t\"mChildList\" : ";
-    const std::size_t split = own.find(kListMember) + kListMember.size();
+    const std::size_t member = own.find(kListMember);
+    if (member == std::string_view::npos)
+        return false;   // a writer laid out otherwise: the whole record is written instead
+    const std::size_t split = member + kListMember.size();
     AppendIndented(text, own.substr(0, split), depth);
     // The writer's next text replaces this one.
     const std::string rest(own.substr(split + std::string_view("[]").size()));
