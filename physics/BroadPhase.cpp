@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 namespace
 {
@@ -473,6 +474,16 @@ namespace
         pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     }
 
+    // Both sorted, each pair once: out becomes their union. Merged through a kept buffer, as
+    // merging in place would ask for a new one every time.
+    void MergeSorted(std::vector<IndexPair>& out, const std::vector<IndexPair>& more)
+    {
+        static std::vector<IndexPair> merged;   // main thread only
+        merged.clear();
+        std::set_union(out.begin(), out.end(), more.begin(), more.end(), std::back_inserter(merged));
+        out.swap(merged);
+    }
+
     // Every overlapping pair of the two memories (the same one with sameList), in loop
     // order: taken over from the pair memory where both colliders stood still since.
     void OverlappingPairs(SweepOrder& first, SweepOrder& second, bool sameList, bool remember,
@@ -556,10 +567,7 @@ namespace
                     }
                 }
                 SortUnique(fresh);
-                const std::size_t kept = out.size();
-                out.insert(out.end(), fresh.begin(), fresh.end());
-                std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(kept), out.end());
-                out.erase(std::unique(out.begin(), out.end()), out.end());
+                MergeSorted(out, fresh);
             }
         }
         if (memory != nullptr)
@@ -776,10 +784,7 @@ namespace
         if (previous.empty())
             return;
         SortUnique(previous);
-        const std::size_t overlapping = out.size();
-        out.insert(out.end(), previous.begin(), previous.end());
-        std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(overlapping), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
+        MergeSorted(out, previous);
     }
 
     // Memories for calls without one: built afresh every time.

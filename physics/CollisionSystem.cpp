@@ -179,6 +179,40 @@ namespace
             ResolvePair(a, b, touchedBefore);
     }
 
+    // The colliders of a pass lie scattered in memory: those of a candidate some places ahead
+    // are asked for while the current pair is worked on, their bodies and transforms a few
+    // places later, once the colliders are at hand.
+    constexpr std::size_t kCollidersAhead = 8;
+    constexpr std::size_t kPartsAhead = 4;
+
+    void Prefetch(const CandidateQueue& candidates, const std::vector<ColliderComponent*>& first,
+                  const std::vector<ColliderComponent*>& second)
+    {
+        IndexPair ahead;
+        if (candidates.Ahead(kCollidersAhead, ahead) && candidates.BoundsOverlap(ahead))
+        {
+            for (const ColliderComponent* collider : {first[ahead.first], second[ahead.second]})
+            {
+                if (collider == nullptr)
+                    continue;
+                __builtin_prefetch(collider);
+                __builtin_prefetch(&collider->mChangedInPass);
+            }
+        }
+        if (candidates.Ahead(kPartsAhead, ahead) && candidates.BoundsOverlap(ahead))
+        {
+            for (const ColliderComponent* collider : {first[ahead.first], second[ahead.second]})
+            {
+                if (collider == nullptr)
+                    continue;
+                if (collider->mBody != nullptr)
+                    __builtin_prefetch(&collider->mBody->mIsStatic);
+                if (collider->mTransform != nullptr)
+                    __builtin_prefetch(&collider->mTransform->mWorldTransform);
+            }
+        }
+    }
+
     // Every a of the first list against every b of the second (only the later ones when
     // both are the same list), CollisionIterations times, in that order. Pairs the broad
     // phase rules out are neither touching nor owed an Ended event, so they are skipped;
@@ -195,6 +229,7 @@ namespace
             IndexPair pair;
             while (candidates.Next(pair))
             {
+                Prefetch(candidates, first, second);
                 ColliderComponent* a = first[pair.first];
                 ColliderComponent* b = second[pair.second];
                 if (a == nullptr || b == nullptr)
