@@ -1,8 +1,8 @@
 // The grid of each list is kept from pass to pass and only the colliders that told of a
-// change are read again, moved in it and looked up; the overlapping pairs of two unchanged colliders
-// are taken over from the last call. A collider is found again by the epoch of its last
-// change: every memory update and every refresh takes a new epoch, and a pair memory
-// made at epoch e trusts exactly the pairs whose two colliders last changed before e.
+// change are read again; those that left their room are moved in it and looked up, and the
+// pairs of two colliders that kept their rooms are taken over from the last call. A room's
+// change is dated by an epoch: every memory update and every refresh takes a new one, and a
+// pair memory made at epoch e trusts exactly the pairs whose two rooms last changed before e.
 #include "physics/BroadPhase.h"
 
 #include "core/Transform2D.h"

@@ -6,11 +6,11 @@
 // order a plain double loop would meet them, so events and pushes keep their order.
 //
 // Most colliders of a level stand still, so the work is kept from pass to pass: each list
-// has a memory (SweepOrder) holding its colliders' bounds in a grid of cells, and each pair
-// of lists remembers the overlapping pairs it found. Colliders tell when they move or change
-// shape (ColliderChanges), so a pass reads again, moves in the grid and looks for new
-// partners of those alone; pairs of two colliders that stood still are taken over as they
-// were.
+// has a memory (SweepOrder) holding its colliders' bounds in a grid of cells, each box placed
+// with some room about it, and each pair of lists remembers the pairs whose rooms overlap.
+// Colliders tell when they move or change shape (ColliderChanges), so a pass reads again
+// those alone, and only those that left their room are placed anew and look for new
+// partners; pairs of two colliders that kept their rooms are taken over as they were.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
