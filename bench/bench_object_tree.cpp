@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace
 {
     constexpr int kRounds = 3;
@@ -144,7 +146,10 @@ int main(int argc, char** argv)
         for (int i = 1; i < argc; ++i)
             sizes.push_back(std::atoi(argv[i]));
     }
-    const std::string path = (std::filesystem::temp_directory_path() / "dorvel_bench_level.json").string();
+    // A file of this run's own: two runs at once (a profiler's beside a plain one) would
+    // read each other's levels.
+    const std::string fileName = "dorvel_bench_level_" + std::to_string(getpid()) + ".json";
+    const std::string path = (std::filesystem::temp_directory_path() / fileName).string();
     std::printf("object tree in groups of ten under World; the frame walks are Refresh, the world transforms\n"
                 "and the updates of one frame (mean of 20); best of %d rounds of thread time. Goal: clearing, walking and saving grow linearly,\n"
                 "so each figure's growth stays near the growth in objects (x5, then x4)\n", kRounds);
