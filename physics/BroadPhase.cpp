@@ -484,6 +484,28 @@ namespace
         out.swap(merged);
     }
 
+    // Into out, in loop order: the kept pairs whose two colliders did not change, and the
+    // fresh ones (sorted, each once). One walk over the kept pairs does both the sifting and
+    // the merge, as they are the bulk of a pass.
+    void KeptWithFresh(const std::vector<IndexPair>& kept, const std::vector<uint8_t>& changedFirst,
+                       const std::vector<uint8_t>& changedSecond, const std::vector<IndexPair>& fresh,
+                       std::vector<IndexPair>& out)
+    {
+        out.reserve(kept.size() + fresh.size());
+        auto next = fresh.begin();
+        for (const IndexPair& pair : kept)
+        {
+            if (changedFirst[pair.first] || changedSecond[pair.second])
+                continue;
+            while (next != fresh.end() && *next < pair)
+                out.push_back(*next++);
+            if (next != fresh.end() && *next == pair)
+                ++next;
+            out.push_back(pair);
+        }
+        out.insert(out.end(), next, fresh.end());
+    }
+
     // Every overlapping pair of the two memories (the same one with sameList), in loop
     // order: taken over from the pair memory where both colliders stood still since.
     void OverlappingPairs(SweepOrder& first, SweepOrder& second, bool sameList, bool remember,
@@ -541,34 +563,31 @@ namespace
                 collect(second, changedSecond, movedSecond);
             const std::vector<uint8_t>& otherChanged = sameList ? changedFirst : changedSecond;
             if (movedFirst.empty() && (sameList || movedSecond.empty()))
-                out = memory->pairs;
-            else
             {
-                for (const IndexPair& pair : memory->pairs)
-                {
-                    if (!changedFirst[pair.first] && !otherChanged[pair.second])
-                        out.push_back(pair);
-                }
-                for (uint32_t i : movedFirst)
-                {
-                    if (first.list[i] != nullptr)
-                        Grid(second).Find(first.roomy[i], [&](uint32_t j) { AddPair(fresh, sameList, i, j); });
-                }
-                if (!sameList)
-                {
-                    for (uint32_t j : movedSecond)
-                    {
-                        if (second.list[j] == nullptr)
-                            continue;
-                        Grid(first).Find(second.roomy[j], [&](uint32_t i) {
-                            if (!changedFirst[i])
-                                fresh.emplace_back(i, j);
-                        });
-                    }
-                }
-                SortUnique(fresh);
-                MergeSorted(out, fresh);
+                // Nothing moved since: the memory holds the pairs already.
+                out = memory->pairs;
+                memory->epoch = Epoch;
+                return;
             }
+            for (uint32_t i : movedFirst)
+            {
+                if (first.list[i] != nullptr)
+                    Grid(second).Find(first.roomy[i], [&](uint32_t j) { AddPair(fresh, sameList, i, j); });
+            }
+            if (!sameList)
+            {
+                for (uint32_t j : movedSecond)
+                {
+                    if (second.list[j] == nullptr)
+                        continue;
+                    Grid(first).Find(second.roomy[j], [&](uint32_t i) {
+                        if (!changedFirst[i])
+                            fresh.emplace_back(i, j);
+                    });
+                }
+            }
+            SortUnique(fresh);
+            KeptWithFresh(memory->pairs, changedFirst, otherChanged, fresh, out);
         }
         if (memory != nullptr)
         {
