@@ -43,6 +43,8 @@ namespace
     // The running pass's number, 0 while none runs.
     uint64_t PassNumber = 0;
     uint64_t LastPass = 0;
+    // The epochs at which the running (or last) pass and the one before it began.
+    uint64_t PassStartEpoch = 0, PreviousPassStartEpoch = 0;
 
     // Bounds out of order (or not a number) overlap nothing.
     bool Valid(const Bounds& b)
@@ -73,6 +75,33 @@ namespace
     bool SameBounds(const Bounds& a, const Bounds& b)
     {
         return a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
+    }
+
+    // The change log keeps only the changes after the epoch given (a pair memory of before
+    // then reads every changedAt instead).
+    void CutChangeLog(SweepOrder& m, uint64_t from)
+    {
+        if (from <= m.changeLogFrom)
+            return;
+        m.changeLogFrom = from;
+        std::erase_if(m.changeLog, [&](uint32_t i) { return !(m.changedAt[i] > from); });
+    }
+
+    // The room or collider at the index changed at the epoch. Every pass cuts the change
+    // logs back; a log that still outgrows its list (calls outside passes) is cut to the
+    // changes since the previous pass began, or to nothing when those alone are too many.
+    void NoteChanged(SweepOrder& m, uint32_t index, uint64_t epoch)
+    {
+        m.changedAt[index] = epoch;
+        m.changeLog.push_back(index);
+        if (m.changeLog.size() <= 2 * m.list.size() + 64)
+            return;
+        CutChangeLog(m, PreviousPassStartEpoch);
+        if (m.changeLog.size() > m.list.size())
+        {
+            m.changeLog.clear();
+            m.changeLogFrom = epoch;
+        }
     }
 
     // The colliders lie scattered in memory: each is asked for some entries ahead, and its
@@ -179,6 +208,8 @@ namespace
             m.roomy.assign(list.size(), kNoBounds);
             m.placed.assign(list.size(), 0);
             m.changedAt.assign(list.size(), ++Epoch);
+            m.changeLog.clear();
+            m.changeLogFrom = Epoch;
             m.movedSince.clear();
             m.moveNoted.assign(list.size(), 0);
             m.indexOf.clear();
@@ -207,7 +238,7 @@ namespace
             m.bounds[index] = now;
             if (m.placed[index] != 0 && m.list[index] != nullptr && Within(now, m.roomy[index]))
                 return false;
-            m.changedAt[index] = epoch;
+            NoteChanged(m, index, epoch);
             const Bounds room = Roomy(now);
             // A box that keeps its cells only has its room rewritten there.
             if (m.placed[index] == 1 && m.list[index] != nullptr && Valid(room) && InCells(room) &&
@@ -425,7 +456,9 @@ namespace
             m.bounds.resize(list.size(), kNoBounds);
             m.roomy.resize(list.size(), kNoBounds);
             m.placed.resize(list.size(), 0);
-            m.changedAt.resize(list.size(), epoch);
+            m.changedAt.resize(list.size(), 0);
+            for (uint32_t i = static_cast<uint32_t>(known); i < list.size(); ++i)
+                NoteChanged(m, i, epoch);
             m.moveNoted.resize(list.size(), 0);
         }
         // Most passes find the list as it was: one comparison of the whole spares the loop.
@@ -546,16 +579,28 @@ namespace
         else
         {
             const uint64_t since = memory->epoch;
+            // The flags of the last call are cleared where they were set, not over the list.
             auto collect = [since](const SweepOrder& m, std::vector<uint8_t>& changed, std::vector<uint32_t>& moved) {
-                changed.assign(m.list.size(), 0);
-                moved.clear();
-                for (uint32_t i = 0; i < m.changedAt.size(); ++i)
+                for (uint32_t i : moved)
                 {
-                    if (m.changedAt[i] > since)
+                    if (i < changed.size())
+                        changed[i] = 0;
+                }
+                changed.resize(m.list.size(), 0);
+                moved.clear();
+                auto note = [&](uint32_t i) {
+                    if (m.changedAt[i] > since && changed[i] == 0)
                     {
                         changed[i] = 1;
                         moved.push_back(i);
                     }
+                };
+                if (since >= m.changeLogFrom)
+                    std::for_each(m.changeLog.begin(), m.changeLog.end(), note);
+                else
+                {
+                    for (uint32_t i = 0; i < m.changedAt.size(); ++i)
+                        note(i);
                 }
             };
             collect(first, changedFirst, movedFirst);
@@ -868,6 +913,11 @@ SweepOrder::~SweepOrder()
 void BeginPass()
 {
     PassNumber = ++LastPass;
+    // The pair memories a pass uses were last made in the pass before, or are read whole.
+    for (SweepOrder* memory : Memories())
+        CutChangeLog(*memory, PassStartEpoch);
+    PreviousPassStartEpoch = PassStartEpoch;
+    PassStartEpoch = Epoch;
 }
 
 void EndPass()
@@ -921,9 +971,21 @@ void PairSet::Assign(const std::vector<IndexPair>& pairs)
     std::size_t size = 16;
     while (size < 4 * pairs.size())
         size *= 2;
-    mSlots.assign(size, kEmpty);
+    // A table of the same size is emptied where it was filled, not over its whole length.
+    if (size == mSlots.size())
+    {
+        for (std::size_t slot : mFilled)
+            mSlots[slot] = kEmpty;
+    }
+    else
+        mSlots.assign(size, kEmpty);
+    mFilled.clear();
     for (const IndexPair& pair : pairs)
-        mSlots[SlotOf(Key(pair))] = Key(pair);
+    {
+        const std::size_t slot = SlotOf(Key(pair));
+        mSlots[slot] = Key(pair);
+        mFilled.push_back(slot);
+    }
 }
 
 bool PairSet::Contains(IndexPair pair) const

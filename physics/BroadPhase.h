@@ -80,6 +80,11 @@ struct SweepOrder
     // moves within its room keeps its place and its pairs.
     std::vector<Bounds> roomy;
     std::vector<uint64_t> changedAt;        // by index: the epoch its room or collider last changed
+    // Every index whose changedAt went beyond changeLogFrom, in no order, some maybe twice: a
+    // pair memory made at that epoch or later finds its changed colliders here instead of
+    // reading every changedAt.
+    std::vector<uint32_t> changeLog;
+    uint64_t changeLogFrom = 0;
     std::vector<uint8_t> placed;            // by index: 0 nowhere, 1 in cells, 2 among the large
     std::unordered_map<const ColliderComponent*, uint32_t> indexOf;
     // The cells: columns by rows from the origin, each listing the boxes reaching into it.
@@ -126,6 +131,7 @@ private:
     std::size_t SlotOf(uint64_t key) const;
 
     std::vector<uint64_t> mSlots;   // an empty slot holds kEmpty
+    std::vector<std::size_t> mFilled;   // the slots the last Assign wrote
     static constexpr uint64_t kEmpty = ~0ull;
 };
 
@@ -156,6 +162,8 @@ public:
         pair = mPairs[mNext + steps - 1];
         return true;
     }
+    // How many picked pairs were handed out so far (pairs that joined meanwhile not counted).
+    std::size_t Handed() const { return mNext; }
     // Whether the pair's bounds, as they stand, overlap.
     bool BoundsOverlap(IndexPair pair) const;
     // Whether the pair touched in the previous pass.

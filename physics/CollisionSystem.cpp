@@ -185,22 +185,39 @@ namespace
     constexpr std::size_t kCollidersAhead = 8;
     constexpr std::size_t kPartsAhead = 4;
 
+    // Whether the pair at a place of the queue was found overlapping when its colliders were
+    // asked for, so that asking for its parts later compares no bounds again. A hint only:
+    // a verdict left from an earlier queue at the same place costs a wasted fetch at most.
+    struct AheadVerdict
+    {
+        std::size_t place = ~std::size_t{0};
+        bool overlap = false;
+    };
+    AheadVerdict AheadVerdicts[kCollidersAhead];
+
     void Prefetch(const CandidateQueue& candidates, const std::vector<ColliderComponent*>& first,
                   const std::vector<ColliderComponent*>& second)
     {
         IndexPair ahead;
-        if (candidates.Ahead(kCollidersAhead, ahead) && candidates.BoundsOverlap(ahead))
+        if (candidates.Ahead(kCollidersAhead, ahead))
         {
+            const std::size_t place = candidates.Handed() + kCollidersAhead - 1;
+            AheadVerdict& verdict = AheadVerdicts[place % kCollidersAhead];
+            verdict = {place, candidates.BoundsOverlap(ahead)};
             for (const ColliderComponent* collider : {first[ahead.first], second[ahead.second]})
             {
-                if (collider == nullptr)
+                if (collider == nullptr || !verdict.overlap)
                     continue;
                 __builtin_prefetch(collider);
                 __builtin_prefetch(&collider->mChangedInPass);
             }
         }
-        if (candidates.Ahead(kPartsAhead, ahead) && candidates.BoundsOverlap(ahead))
+        if (candidates.Ahead(kPartsAhead, ahead))
         {
+            const std::size_t place = candidates.Handed() + kPartsAhead - 1;
+            const AheadVerdict& verdict = AheadVerdicts[place % kCollidersAhead];
+            if (!(verdict.place == place ? verdict.overlap : candidates.BoundsOverlap(ahead)))
+                return;
             for (const ColliderComponent* collider : {first[ahead.first], second[ahead.second]})
             {
                 if (collider == nullptr)

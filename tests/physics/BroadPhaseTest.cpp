@@ -221,6 +221,41 @@ TEST_F(BroadPhaseTest, RememberedListsFollowEditsBetweenCalls)
     }
 }
 
+TEST_F(BroadPhaseTest, PairMemoriesLeftIdleFollowMovesMadeMeanwhile)
+{
+    // A list's boxes jump about every pass while one of its pair memories goes unused for
+    // several passes: the moves it missed must all be found when it is asked again, however
+    // many of them the list has seen and forgotten since.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<ColliderComponent*> a, b;
+    for (int i = 0; i < 40; ++i)
+    {
+        auto* box = AddCollider<BoxCollider>(MakeObject("box", unit(random) * 10.0f, unit(random) * 10.0f));
+        (i < 20 ? a : b).push_back(box);
+    }
+    SweepOrder memoryA, memoryB;
+    std::vector<IndexPair> remembered, fresh;
+    for (int round = 0; round < 40; ++round)
+    {
+        SCOPED_TRACE(round);
+        for (ColliderComponent* box : a)
+            MoveTo(box->mOwnerObj, unit(random) * 10.0f, unit(random) * 10.0f);
+        BeginPass();
+        CandidatePairs(a, a, true, {}, 0, remembered, &memoryA);
+        CandidatePairs(a, a, true, {}, 0, fresh);
+        EXPECT_EQ(remembered, fresh);
+        // Idle for one pass, then for two, ... up to eight.
+        if (round % 9 == 0 || round % 9 == round / 9 + 1)
+        {
+            CandidatePairs(a, b, false, {}, 0, remembered, &memoryA, &memoryB);
+            CandidatePairs(a, b, false, {}, 0, fresh);
+            EXPECT_EQ(remembered, fresh);
+        }
+        EndPass();
+    }
+}
+
 namespace
 {
     using namespace CollisionSystem;
