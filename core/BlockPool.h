@@ -56,7 +56,7 @@ struct PoolAllocator
     {                                                                                        \
         return ::operator new(size, align);                                                  \
     }                                                                                        \
-    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept \
+    static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept   \
     {                                                                                        \
-        ::operator delete(block, size, align);                                               \
+        ::operator delete(block, align);                                                     \
     }
