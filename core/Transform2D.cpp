@@ -137,18 +137,12 @@ void Transform2D::TakeMoved(std::vector<Transform2D*>& into)
     moved.clear();
 }
 
-void Transform2D::NoteWorldChange(const TransformData& before)
-{
-    // NaN never equals itself, so a transform gone NaN counts as moving: the safe side.
-    if (mWatch.key != 0 && !(before == mWorldTransform))
-        MarkMoved();
-}
-
 void Transform2D::AssignWorld(const TransformData& world)
 {
-    const TransformData before = mWorldTransform;
+    // NaN never equals itself, so a transform gone NaN counts as moving: the safe side.
+    if (mWatch.key != 0 && !(world == mWorldTransform))
+        MarkMoved();
     mWorldTransform = world;
-    NoteWorldChange(before);
 }
 
 Transform2D* Transform2D::ParentForSetter(const char* function) const
@@ -174,9 +168,9 @@ void Transform2D::UpdateWorldTransform()
 void Transform2D::SetWorldPos(const glm::vec3& position)
 {
     const Transform2D* parent = ParentForSetter("SetWorldPos");
-    const TransformData before = mWorldTransform;
-    mWorldTransform.mPosition = position;
-    NoteWorldChange(before);
+    TransformData world = mWorldTransform;
+    world.mPosition = position;
+    AssignWorld(world);
     if (!parent)
     {
         mLocalTransform.mPosition = position;
@@ -189,9 +183,9 @@ void Transform2D::SetWorldPos(const glm::vec3& position)
 void Transform2D::SetWorldScale(const glm::vec3& scale)
 {
     const Transform2D* parent = ParentForSetter("SetWorldScale");
-    const TransformData before = mWorldTransform;
-    mWorldTransform.mScale = scale;
-    NoteWorldChange(before);
+    TransformData world = mWorldTransform;
+    world.mScale = scale;
+    AssignWorld(world);
     if (!parent)
     {
         mLocalTransform.mScale = scale;
@@ -206,9 +200,9 @@ void Transform2D::SetWorldScale(const glm::vec3& scale)
 void Transform2D::SetWorldRotation(float orientation)
 {
     const Transform2D* parent = ParentForSetter("SetWorldRotation");
-    const TransformData before = mWorldTransform;
-    mWorldTransform.mOrientation = orientation;
-    NoteWorldChange(before);
+    TransformData world = mWorldTransform;
+    world.mOrientation = orientation;
+    AssignWorld(world);
     mLocalTransform.mOrientation = parent ? orientation - parent->mWorldTransform.mOrientation : orientation;
 }
 

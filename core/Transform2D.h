@@ -70,7 +70,8 @@ class Transform2D : public Component
     void AddWorldScale(const glm::vec3& delta);
     // Re-derives the local transform from the current world one (after a change of parent).
     void KeepWorldTransform();
-    // Stores a world transform the caller composed (the whole-tree recomputation).
+    // Stores a world transform (the setters and the whole-tree recomputation write through it),
+    // listing a watched transform as moved when the value changes.
     void AssignWorld(const TransformData& world);
 
     // Change tracking. The watcher gives the transforms it watches a key of its own (0: not
@@ -106,8 +107,6 @@ class Transform2D : public Component
 private:
     // The parent transform for a setter; a missing owner is reported under the setter's name.
     Transform2D* ParentForSetter(const char* function) const;
-    // Lists the transform when its world value differs from before.
-    void NoteWorldChange(const TransformData& before);
     // Destroyed transforms leave a null behind, so a list being taken never holds a dangling one.
     static std::vector<Transform2D*>& MovedList();
 

@@ -38,7 +38,6 @@ void BoxCollider::FromJson(const Json::Value& value)
     JsonRead(mOffset, JsonMember(value, "mOffset"));
     JsonRead(mSizeMultiplier, JsonMember(value, "mSizeMultiplier"));
     ReadCommonJson(value);
-    ShapeChanged();
 }
 
 void BoxCollider::DebugDraw()

@@ -38,7 +38,6 @@ void CircleCollider::FromJson(const Json::Value& value)
     JsonRead(mOffset, JsonMember(value, "mOffset"));
     JsonRead(mRadiusMultiplier, JsonMember(value, "mRadiusMultiplier"));
     ReadCommonJson(value);
-    ShapeChanged();
 }
 
 void CircleCollider::DebugDraw()

@@ -256,6 +256,9 @@ void ColliderComponent::WriteCommonJson(Json::Value& member) const
 
 void ColliderComponent::ReadCommonJson(const Json::Value& member)
 {
+    // Each class reads its shape fields first: the pass must see them anew (undo and redo
+    // restore through here too).
+    ShapeChanged();
     JsonRead(mActive, JsonMember(member, "mActive"));
     JsonRead(mGhost, JsonMember(member, "mGhost"));
     std::string name;

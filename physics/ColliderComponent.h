@@ -118,6 +118,7 @@ protected:
 
     // The common JSON keys after a class's own: "mActive", "mGhost", "mCollisionGroup".
     void WriteCommonJson(Json::Value& member) const;
+    // Reads them, and tells the collision pass that the shape read before may be new.
     void ReadCommonJson(const Json::Value& member);
     // The common end of every panel: "Active", "Ghost" and the "Collision Group" combo.
     void CommonEditor();

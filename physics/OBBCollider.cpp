@@ -52,7 +52,6 @@ void OBBCollider::FromJson(const Json::Value& value)
     JsonRead(mSizeMultiplier, JsonMember(value, "mSizeMultiplier"));
     JsonRead(mOrientation, JsonMember(value, "mOrientation"));
     ReadCommonJson(value);
-    ShapeChanged();
 }
 
 void OBBCollider::DebugDraw()

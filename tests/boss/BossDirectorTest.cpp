@@ -127,9 +127,13 @@ TEST(FinalBossFire, TargetsAreDistinctWorkingStations)
             const int drawn = (targets[0] != FinalBossFire::NoTarget) + (targets[1] != FinalBossFire::NoTarget);
             ASSERT_EQ(drawn, c.targets);
             if (drawn == 2)
+            {
                 EXPECT_NE(targets[0], targets[1]);
+            }
             for (int i = 0; i < drawn; ++i)
+            {
                 EXPECT_NE(std::find(c.working.begin(), c.working.end(), targets[i]), c.working.end());
+            }
         }
     // Every station the flame can draw has an object it can burn, the dash's included.
     for (int id = 0; id < 6; ++id)
