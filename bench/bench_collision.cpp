@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -53,14 +54,16 @@ namespace
     // One collider in five moves, as in a level: platforms, walls and props stand still.
     constexpr int kMovingEvery = 5;
 
-    // Scattered over the level's draw limits at a fixed density (about a quarter of the
-    // area covered), one in kMovingEvery moving slowly.
+    // Scattered over a square within the level's draw limits at a fixed density (about a
+    // quarter of the area covered), one in kMovingEvery moving slowly. The square grows with
+    // the count, so that every size has the same share of colliders near the edges, where
+    // they have fewer neighbours: the work per collider stays the same from size to size.
     std::vector<ShapeSpec> MakeScene(int count)
     {
         std::mt19937 random(1234u + static_cast<unsigned>(count));
         std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-        const float width = 280.0f;
-        const float height = count / (0.25f * width);
+        const float width = std::sqrt(4.0f * static_cast<float>(count));
+        const float height = width;
         std::vector<ShapeSpec> scene;
         for (int i = 0; i < count; ++i)
         {
@@ -100,18 +103,44 @@ namespace
         double frame = 0.0;   // the bodies' steps plus the pass: what Box2D's step does
     };
 
-    OurTimes RunOurs(const std::vector<ShapeSpec>& scene, std::size_t& contacts)
+    // Our engine holding the scene; each Round runs kPassesPerRound frames and keeps the
+    // fastest round's times.
+    class OurScene
     {
-        using namespace CollisionSystem;
-        GroupNames = {"g0", "g1", "g2", "g3"};
-        CollisionTable = kTable;
-        GroupColliders.assign(kGroups, {});
-        CollisionIterations = 1;
-        DeltaTime = kStep;
+    public:
+        explicit OurScene(const std::vector<ShapeSpec>& scene)
+        {
+            using namespace CollisionSystem;
+            GroupNames = {"g0", "g1", "g2", "g3"};
+            CollisionTable = kTable;
+            GroupColliders.assign(kGroups, {});
+            CollisionIterations = 1;
+            DeltaTime = kStep;
+            for (const ShapeSpec& s : scene)
+                Add(s);
+            for (int i = 0; i < kWarmUp; ++i)
+                Frame();
+        }
+        ~OurScene()
+        {
+            for (GameObject* object : mObjects)
+                delete object;
+            CollisionSystem::ClearColliders();
+        }
 
-        std::vector<GameObject*> objects;
-        std::vector<RigidBody*> bodies;
-        for (const ShapeSpec& s : scene)
+        void Round()
+        {
+            mPassTime = mFrameTime = {};
+            for (int i = 0; i < kPassesPerRound; ++i)
+                Frame();
+            mBest.pass = std::min(mBest.pass, Milliseconds(mPassTime) / kPassesPerRound);
+            mBest.frame = std::min(mBest.frame, Milliseconds(mFrameTime) / kPassesPerRound);
+        }
+        OurTimes Best() const { return mBest; }
+        std::size_t Contacts() const { return CollisionSystem::PreviousContacts.size(); }
+
+    private:
+        void Add(const ShapeSpec& s)
         {
             GameObject* object = Manager::CreateObject("shape", nullptr);
             auto* transform = new Transform2D();
@@ -139,45 +168,33 @@ namespace
                 collider = box;
             }
             object->AttachComponent(collider);
-            collider->ChangeCollisionTable(GroupNames[s.group]);
+            collider->ChangeCollisionTable(CollisionSystem::GroupNames[s.group]);
             collider->Init();
             collider->mBody->mIsStatic = !s.dynamic;
             collider->mBody->mVelocity = {s.vx, s.vy, 0.0f};
             collider->mBody->mDrag = 1.0f;
             if (s.dynamic)
-                bodies.push_back(collider->mBody);
-            objects.push_back(object);
+                mBodies.push_back(collider->mBody);
+            mObjects.push_back(object);
         }
 
-        std::chrono::steady_clock::duration passTime{}, frameTime{};
-        const auto frame = [&] {
+        void Frame()
+        {
             const auto start = std::chrono::steady_clock::now();
-            for (RigidBody* body : bodies)
+            for (RigidBody* body : mBodies)
                 body->Update();
             const auto bodiesDone = std::chrono::steady_clock::now();
-            UpdateCollisions();
+            CollisionSystem::UpdateCollisions();
             const auto end = std::chrono::steady_clock::now();
-            passTime += end - bodiesDone;
-            frameTime += end - start;
-        };
-        for (int i = 0; i < kWarmUp; ++i)
-            frame();
-        OurTimes times{1e9, 1e9};
-        for (int round = 0; round < kRounds; ++round)
-        {
-            passTime = frameTime = {};
-            for (int i = 0; i < kPassesPerRound; ++i)
-                frame();
-            times.pass = std::min(times.pass, Milliseconds(passTime) / kPassesPerRound);
-            times.frame = std::min(times.frame, Milliseconds(frameTime) / kPassesPerRound);
+            mPassTime += end - bodiesDone;
+            mFrameTime += end - start;
         }
-        contacts = PreviousContacts.size();
 
-        for (GameObject* object : objects)
-            delete object;
-        ClearColliders();
-        return times;
-    }
+        std::vector<GameObject*> mObjects;
+        std::vector<RigidBody*> mBodies;
+        std::chrono::steady_clock::duration mPassTime{}, mFrameTime{};
+        OurTimes mBest{1e9, 1e9};
+    };
 
 #ifdef DORVEL_WITH_BOX2D
     struct Solver
@@ -189,12 +206,34 @@ namespace
     constexpr Solver kSameWork{1, 1, false, false};
     constexpr Solver kDefaultSolver{8, 3, true, true};
 
-    double RunBox2D(const std::vector<ShapeSpec>& scene, const Solver& solver, int32& contacts)
+    // Box2D holding the same scene; each Round steps it kPassesPerRound times and keeps the
+    // fastest round's time per step.
+    class Box2DScene
     {
-        b2World world(b2Vec2(0.0f, 0.0f));
-        world.SetContinuousPhysics(solver.continuous);
-        world.SetAllowSleeping(solver.sleeping);
-        for (const ShapeSpec& s : scene)
+    public:
+        Box2DScene(const std::vector<ShapeSpec>& scene, const Solver& solver)
+            : mWorld(b2Vec2(0.0f, 0.0f)), mSolver(solver)
+        {
+            mWorld.SetContinuousPhysics(solver.continuous);
+            mWorld.SetAllowSleeping(solver.sleeping);
+            for (const ShapeSpec& s : scene)
+                Add(s);
+            for (int i = 0; i < kWarmUp; ++i)
+                Step();
+        }
+
+        void Round()
+        {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kPassesPerRound; ++i)
+                Step();
+            mBest = std::min(mBest, Milliseconds(std::chrono::steady_clock::now() - start) / kPassesPerRound);
+        }
+        double Best() const { return mBest; }
+        int32 Contacts() const { return mWorld.GetContactCount(); }
+
+    private:
+        void Add(const ShapeSpec& s)
         {
             b2BodyDef def;
             def.type = s.dynamic ? b2_dynamicBody : b2_staticBody;
@@ -202,7 +241,7 @@ namespace
             def.angle = s.angle;
             def.fixedRotation = true;   // our bodies do not turn either
             def.linearVelocity.Set(s.vx, s.vy);
-            b2Body* body = world.CreateBody(&def);
+            b2Body* body = mWorld.CreateBody(&def);
 
             b2FixtureDef fixture;
             fixture.density = 1.0f;
@@ -228,32 +267,31 @@ namespace
             }
             body->CreateFixture(&fixture);
         }
-        for (int i = 0; i < kWarmUp; ++i)
-            world.Step(kStep, solver.velocityIterations, solver.positionIterations);
-        double perStep = 1e9;
-        for (int round = 0; round < kRounds; ++round)
-        {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kPassesPerRound; ++i)
-                world.Step(kStep, solver.velocityIterations, solver.positionIterations);
-            perStep = std::min(perStep, Milliseconds(std::chrono::steady_clock::now() - start) / kPassesPerRound);
-        }
-        contacts = world.GetContactCount();
-        return perStep;
-    }
+
+        void Step() { mWorld.Step(kStep, mSolver.velocityIterations, mSolver.positionIterations); }
+
+        b2World mWorld;
+        Solver mSolver;
+        double mBest = 1e9;
+    };
 #endif
 }
 
 int main(int argc, char** argv)
 {
-    // Sizes may be given on the command line (for a profiler run of one size).
-    std::vector<int> sizes = {250, 1000, 4000, 16000};
-    if (argc > 1)
+    // Sizes may be given on the command line, and --ours-only leaves Box2D out (for a
+    // profiler run of our pass alone).
+    std::vector<int> sizes;
+    bool oursOnly = false;
+    for (int i = 1; i < argc; ++i)
     {
-        sizes.clear();
-        for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--ours-only")
+            oursOnly = true;
+        else
             sizes.push_back(std::atoi(argv[i]));
     }
+    if (sizes.empty())
+        sizes = {250, 1000, 4000, 16000};
     std::printf("collision pass, %d groups, one collider in %d moving; per size %d warm-up passes, then the\n"
                 "fastest of %d rounds of %d\n",
                 kGroups, kMovingEvery, kWarmUp, kRounds, kPassesPerRound);
@@ -270,24 +308,43 @@ int main(int argc, char** argv)
     for (int count : sizes)
     {
         const std::vector<ShapeSpec> scene = MakeScene(count);
+        // Each engine runs all its rounds in turn, the one before gone.
+        OurTimes times;
         std::size_t ourContacts = 0;
-        const OurTimes times = RunOurs(scene, ourContacts);
-        const double ours = times.frame;
+        {
+            OurScene ours(scene);
+            for (int round = 0; round < kRounds; ++round)
+                ours.Round();
+            times = ours.Best();
+            ourContacts = ours.Contacts();
+        }
         double box2d = 0.0, box2dDefault = 0.0;
         int32 boxContacts = 0;
 #ifdef DORVEL_WITH_BOX2D
-        box2d = RunBox2D(scene, kSameWork, boxContacts);
-        int32 defaultContacts = 0;
-        box2dDefault = RunBox2D(scene, kDefaultSolver, defaultContacts);
+        if (!oursOnly)
+        {
+            {
+                Box2DScene sameWork(scene, kSameWork);
+                for (int round = 0; round < kRounds; ++round)
+                    sameWork.Round();
+                box2d = sameWork.Best();
+                boxContacts = sameWork.Contacts();
+            }
+            Box2DScene defaultSolver(scene, kDefaultSolver);
+            for (int round = 0; round < kRounds; ++round)
+                defaultSolver.Round();
+            box2dDefault = defaultSolver.Best();
+        }
 #endif
-        const double growth = previousOurs > 0.0 ? ours / previousOurs : 0.0;
+        const double frameMs = times.frame;
+        const double growth = previousOurs > 0.0 ? frameMs / previousOurs : 0.0;
         const double nLogN = previousCount > 0
                                  ? (count * std::log(static_cast<double>(count))) /
                                        (previousCount * std::log(static_cast<double>(previousCount)))
                                  : 0.0;
-        const double ratio = box2d > 0.0 ? ours / box2d : 0.0;
-        std::printf("%9d %10.4f %10.4f %7.2f %7.2f %11.4f %7.3f %11.4f %7.3f\n", count, times.pass, ours, growth,
-                    nLogN, box2d, ratio, box2dDefault, box2dDefault > 0.0 ? ours / box2dDefault : 0.0);
+        const double ratio = box2d > 0.0 ? frameMs / box2d : 0.0;
+        std::printf("%9d %10.4f %10.4f %7.2f %7.2f %11.4f %7.3f %11.4f %7.3f\n", count, times.pass, frameMs, growth,
+                    nLogN, box2d, ratio, box2dDefault, box2dDefault > 0.0 ? frameMs / box2dDefault : 0.0);
         std::printf("          (touching pairs: ours %zu, Box2D contacts incl. AABB-only %d)\n", ourContacts,
                     static_cast<int>(boxContacts));
         if (count == 1000 || count == 4000)
@@ -298,7 +355,7 @@ int main(int argc, char** argv)
         }
         if (previousOurs > 0.0 && growth > nLogN)
             growthMet = false;
-        previousOurs = ours;
+        previousOurs = frameMs;
         previousCount = count;
     }
     std::printf("goal: ratio <= 0.5 at 1000 and 4000 colliders: %s\n",

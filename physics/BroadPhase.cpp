@@ -45,6 +45,8 @@ namespace
     uint64_t LastPass = 0;
     // The epochs at which the running (or last) pass and the one before it began.
     uint64_t PassStartEpoch = 0, PreviousPassStartEpoch = 0;
+    // How many times a collider list was about to change (GroupListsChanging).
+    uint64_t ListChanges = 0;
 
     // Bounds out of order (or not a number) overlap nothing.
     bool Valid(const Bounds& b)
@@ -461,8 +463,18 @@ namespace
                 NoteChanged(m, i, epoch);
             m.moveNoted.resize(list.size(), 0);
         }
-        // Most passes find the list as it was: one comparison of the whole spares the loop.
-        const bool sameList = list.size() == known && std::equal(list.begin(), list.end(), m.list.begin());
+        // Most passes find the list as it was: one comparison of the whole spares the loop,
+        // and later uses within the pass need none while no list changed.
+        const bool comparedAlready = PassNumber != 0 && m.comparedInPass == PassNumber &&
+                                     m.comparedAtChange == ListChanges && m.comparedEntries == list.data();
+        const bool sameList =
+            list.size() == known && (comparedAlready || std::equal(list.begin(), list.end(), m.list.begin()));
+        if (sameList)
+        {
+            m.comparedEntries = list.data();
+            m.comparedInPass = PassNumber;
+            m.comparedAtChange = ListChanges;
+        }
         for (std::size_t i = 0; i < list.size() && !sameList; ++i)
         {
             ColliderComponent* collider = list[i];
@@ -967,11 +979,12 @@ void TakeChanges(std::vector<ColliderComponent*>* changed)
 
 void PairSet::Assign(const std::vector<IndexPair>& pairs)
 {
-    // At most a quarter full, so that probes stay short.
-    std::size_t size = 16;
+    // At most a quarter full, so that probes stay short. The table keeps the largest size
+    // it had (the group pairs of a pass take turns with one set), and is emptied where it
+    // was filled, not over its whole length.
+    std::size_t size = std::max<std::size_t>(16, mSlots.size());
     while (size < 4 * pairs.size())
         size *= 2;
-    // A table of the same size is emptied where it was filled, not over its whole length.
     if (size == mSlots.size())
     {
         for (std::size_t slot : mFilled)
@@ -1007,6 +1020,11 @@ std::size_t PairSet::SlotOf(uint64_t key) const
 void ResetSweepBands()
 {
     ++Generation;
+}
+
+void GroupListsChanging()
+{
+    ++ListChanges;
 }
 
 void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,

@@ -41,6 +41,10 @@ using IndexPair = std::pair<uint32_t, uint32_t>;
 
 // A new level: every memory builds its grid afresh at its next use.
 void ResetSweepBands();
+// A collider list is about to change (a collider joins or leaves it, or the lists are
+// renumbered). Within a pass a memory compares its list entry by entry only at its first
+// use and after such a change.
+void GroupListsChanging();
 
 // What is kept of one collider list between calls: the list as it was, its bounds by
 // index, and a grid of them. The level is cut into cells about twice the usual box's size;
@@ -98,6 +102,10 @@ struct SweepOrder
     // The indices whose colliders told of a change since the last update, each once.
     std::vector<uint32_t> movedSince;
     std::vector<uint8_t> moveNoted;   // by index
+    // The list last found equal to this one: its entries, and the pass and the count of
+    // list changes it was compared at.
+    const ColliderComponent* const* comparedEntries = nullptr;
+    uint64_t comparedInPass = 0, comparedAtChange = 0;
 };
 
 // Takes the changes the colliders told of (see ColliderChanges) and hands them to every
@@ -149,6 +157,12 @@ public:
                bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
                SweepOrder* firstOrder = nullptr, SweepOrder* secondOrder = nullptr,
                const std::vector<ColliderComponent*>* slotColliders = nullptr);
+    // The lists are now these (copies of the built ones, entry for entry).
+    void Rebind(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second)
+    {
+        mFirst = &first;
+        mSecond = mSameList ? &first : &second;
+    }
     // The next pair in loop order; false when none is left. Pairs come out when their
     // rooms overlap: those whose bounds are apart touch nothing, and are owed something only
     // when they touched before.

@@ -13,10 +13,41 @@
 
 namespace
 {
+    // The first collider is held in the entry itself: a transform usually carries one, and
+    // taking a moved transform then reads no list kept elsewhere.
     struct Entry
     {
         Transform2D* transform = nullptr;
-        std::vector<ColliderComponent*> colliders;
+        ColliderComponent* first = nullptr;
+        std::vector<ColliderComponent*> more;
+
+        bool Empty() const { return first == nullptr; }
+        void Add(ColliderComponent* collider)
+        {
+            if (first == nullptr)
+                first = collider;
+            else
+                more.push_back(collider);
+        }
+        void Remove(ColliderComponent* collider)
+        {
+            more.erase(std::remove(more.begin(), more.end(), collider), more.end());
+            if (first != collider)
+                return;
+            first = nullptr;
+            if (!more.empty())
+            {
+                first = more.front();
+                more.erase(more.begin());
+            }
+        }
+        void AppendTo(std::vector<ColliderComponent*>& into) const
+        {
+            if (first == nullptr)
+                return;
+            into.push_back(first);
+            into.insert(into.end(), more.begin(), more.end());
+        }
     };
 
     // Key k is entry k - 1 (main thread only).
@@ -66,7 +97,7 @@ namespace ColliderChanges
             Entries[key - 1].transform = transform;
             transform->SetWatchKey(key);
         }
-        Entries[key - 1].colliders.push_back(collider);
+        Entries[key - 1].Add(collider);
         collider->mWatchKey = key;
     }
 
@@ -77,9 +108,8 @@ namespace ColliderChanges
             return;
         collider->mWatchKey = 0;
         Entry& entry = Entries[key - 1];
-        entry.colliders.erase(std::remove(entry.colliders.begin(), entry.colliders.end(), collider),
-                              entry.colliders.end());
-        if (!entry.colliders.empty())
+        entry.Remove(collider);
+        if (!entry.Empty())
             return;
         if (entry.transform != nullptr)
             entry.transform->SetWatchKey(0);
@@ -101,7 +131,7 @@ namespace ColliderChanges
         {
             const uint32_t key = transform->WatchKey();
             if (key != 0 && key <= Entries.size())
-                changed.insert(changed.end(), Entries[key - 1].colliders.begin(), Entries[key - 1].colliders.end());
+                Entries[key - 1].AppendTo(changed);
         }
     }
 

@@ -1,8 +1,11 @@
-// The pass iterates copies of the group lists, because event handlers may change the real
-// lists (a collider leaving its group, a new one joining). A collider destroyed during the
-// pass (a handler removing a component outright) is taken out of those copies at once and
-// its pairs are forgotten, so neither the pass nor a later one touches freed memory, and a
-// new collider that happens to reuse the address starts with a clean contact history.
+// The pass walks the group lists as they stood when a group pair began, because event
+// handlers may change the real lists (a collider leaving its group, a new one joining). The
+// lists are walked in place until something is about to change one of them; only then are
+// the two walked lists copied, and the walk goes on over the copies. A collider destroyed
+// during the pass (a handler removing a component outright) is taken out of those copies
+// at once and its pairs are forgotten, so neither the pass nor a later one touches freed
+// memory, and a new collider that happens to reuse the address starts with a clean
+// contact history.
 #include "physics/CollisionSystem.h"
 
 #include "core/GameObject.h"
@@ -43,13 +46,52 @@ namespace
     // Colliders destroyed while a pass runs, still to be taken out of its list copies.
     std::vector<ColliderComponent*> DestroyedDuringPass;
     bool PassRunning = false;
-    // The colliders of PreviousContacts by pass slot, and those pairs by slots, for the
-    // broad phase. A collider destroyed during the pass leaves a null slot.
+    // The colliders of PreviousContacts by pass slot, two slots per pair, and those pairs by
+    // slots, for the broad phase. A collider destroyed during the pass leaves null slots.
+    // The slots are only written here, never into the colliders: the pass reads the
+    // colliders of the previous pairs once, where their places are looked up.
     std::vector<ColliderComponent*> HadContact;
     std::vector<IndexPair> PreviousSlotPairs;
 
     // The sweep's memory of each group's list, kept from call to call and pass to pass.
     std::vector<std::unique_ptr<SweepOrder>> SweepOrders;
+
+    // The two lists the running group pair walks (the same one for a group against itself):
+    // the group lists themselves, or the copies taken before one of them changed.
+    struct WalkedLists
+    {
+        std::vector<ColliderComponent*>* first = nullptr;
+        std::vector<ColliderComponent*>* second = nullptr;
+        bool copied = false;
+    };
+    WalkedLists Walked;
+
+    // Something is about to change a group list, or the table of them: the walk goes on
+    // over copies of its lists as they stand (main thread only).
+    void CopyWalkedLists()
+    {
+        if (Walked.first == nullptr || Walked.copied)
+            return;
+        static std::vector<ColliderComponent*> firstCopy, secondCopy;
+        const bool sameList = Walked.first == Walked.second;
+        firstCopy = *Walked.first;
+        Walked.first = &firstCopy;
+        if (sameList)
+            Walked.second = &firstCopy;
+        else
+        {
+            secondCopy = *Walked.second;
+            Walked.second = &secondCopy;
+        }
+        Walked.copied = true;
+    }
+
+    // Every change to a group list, or to the table of them, comes here first.
+    void BeforeListsChange()
+    {
+        CopyWalkedLists();
+        GroupListsChanging();
+    }
 
     // Delivers an event to the scripts of both colliders; without any there is no one to
     // hear it, and nothing is done.
@@ -70,16 +112,6 @@ namespace
         changed.clear();
         TakeChanges(&changed);
         candidates.RefreshChanged(changed);
-    }
-
-    uint32_t PassSlotOf(ColliderComponent* collider)
-    {
-        if (collider->mPassSlot == ColliderComponent::NoPassSlot)
-        {
-            collider->mPassSlot = static_cast<uint32_t>(HadContact.size());
-            HadContact.push_back(collider);
-        }
-        return collider->mPassSlot;
     }
 
     bool WasDestroyed(const ColliderComponent* collider)
@@ -234,18 +266,20 @@ namespace
     // both are the same list), CollisionIterations times, in that order. Pairs the broad
     // phase rules out are neither touching nor owed an Ended event, so they are skipped;
     // colliders the pass moves on the way are checked again, so that the pairs met are
-    // exactly those a plain double loop would find touching.
-    void ProcessLists(std::vector<ColliderComponent*>& first, std::vector<ColliderComponent*>& second, bool sameList,
-                      SweepOrder* firstOrder, SweepOrder* secondOrder)
+    // exactly those a plain double loop would find touching. The lists are Walked's, which
+    // may turn into copies while a pair is worked on.
+    void ProcessLists(bool sameList, SweepOrder* firstOrder, SweepOrder* secondOrder)
     {
         static CandidateQueue candidates;   // reused from pass to pass (main thread only)
         for (int iteration = 0; iteration < CollisionIterations; ++iteration)
         {
-            candidates.Build(first, second, sameList, PreviousSlotPairs, HadContact.size(), firstOrder, secondOrder,
-                             &HadContact);
+            candidates.Build(*Walked.first, *Walked.second, sameList, PreviousSlotPairs, HadContact.size(),
+                             firstOrder, secondOrder, &HadContact);
             IndexPair pair;
             while (candidates.Next(pair))
             {
+                const std::vector<ColliderComponent*>& first = *Walked.first;
+                const std::vector<ColliderComponent*>& second = *Walked.second;
                 Prefetch(candidates, first, second);
                 ColliderComponent* a = first[pair.first];
                 ColliderComponent* b = second[pair.second];
@@ -255,11 +289,14 @@ namespace
                 const bool touchedBefore = candidates.TouchedBefore(pair);
                 if (!touchedBefore && !candidates.BoundsOverlap(pair))
                     continue;
+                const bool wasCopied = Walked.copied;
                 ProcessPair(a, b, touchedBefore);
+                if (Walked.copied && !wasCopied)
+                    candidates.Rebind(*Walked.first, *Walked.second);
                 if (!DestroyedDuringPass.empty())
                 {
-                    BlankDestroyed(first);
-                    BlankDestroyed(second);
+                    BlankDestroyed(*Walked.first);
+                    BlankDestroyed(*Walked.second);
                     DestroyedDuringPass.clear();
                 }
                 RecheckChanged(candidates);
@@ -273,16 +310,12 @@ namespace
             return;
         while (SweepOrders.size() < GroupColliders.size())
             SweepOrders.push_back(std::make_unique<SweepOrder>());
-        // The copies keep their storage from call to call (main thread only).
-        static std::vector<ColliderComponent*> first, second;
-        first = GroupColliders[i];
+        Walked = {&GroupColliders[i], &GroupColliders[j], false};
         if (i == j)
-        {
-            ProcessLists(first, first, true, SweepOrders[i].get(), nullptr);
-            return;
-        }
-        second = GroupColliders[j];
-        ProcessLists(first, second, false, SweepOrders[i].get(), SweepOrders[j].get());
+            ProcessLists(true, SweepOrders[i].get(), nullptr);
+        else
+            ProcessLists(false, SweepOrders[i].get(), SweepOrders[j].get());
+        Walked = {};
     }
 
     // One row of a table file: the integer values of its members, each naming a group.
@@ -339,7 +372,10 @@ namespace CollisionSystem
         HadContact.clear();
         PreviousSlotPairs.clear();
         PreviousContacts.ForEach([](const CollisionPair& pair) {
-            PreviousSlotPairs.emplace_back(PassSlotOf(pair.first), PassSlotOf(pair.second));
+            const auto slot = static_cast<uint32_t>(HadContact.size());
+            HadContact.push_back(pair.first);
+            HadContact.push_back(pair.second);
+            PreviousSlotPairs.emplace_back(slot, slot + 1);
         });
         PassRunning = true;
         BeginPass();
@@ -355,11 +391,6 @@ namespace CollisionSystem
         EndPass();
         PassRunning = false;
         DestroyedDuringPass.clear();
-        for (ColliderComponent* collider : HadContact)
-        {
-            if (collider != nullptr)
-                collider->mPassSlot = ColliderComponent::NoPassSlot;
-        }
         std::swap(PreviousContacts, CurrentContacts);
         CurrentContacts.clear();
     }
@@ -393,6 +424,7 @@ namespace CollisionSystem
                            std::to_string(MaxGroups) + " are used");
             names.resize(MaxGroups);
         }
+        BeforeListsChange();
         GroupNames.clear();
         GroupColliders.clear();
         CollisionTable.clear();
@@ -448,6 +480,7 @@ namespace CollisionSystem
             return;
         }
 
+        BeforeListsChange();
         const auto place = std::lower_bound(GroupNames.begin(), GroupNames.end(), name);
         const std::size_t added = static_cast<std::size_t>(place - GroupNames.begin());
         GroupNames.insert(place, name);
@@ -475,6 +508,7 @@ namespace CollisionSystem
             index >= GroupColliders.size())
             return;
 
+        BeforeListsChange();
         GroupNames.erase(GroupNames.begin() + index);
         CollisionTable.erase(CollisionTable.begin() + index);
         for (std::set<uint8_t>& row : CollisionTable)
@@ -504,6 +538,7 @@ namespace CollisionSystem
 
     void ClearColliders()
     {
+        BeforeListsChange();
         AllColliders.clear();
         for (std::vector<ColliderComponent*>& list : GroupColliders)
             list.clear();
@@ -543,6 +578,7 @@ namespace CollisionSystem
 
     void UnregisterCollider(ColliderComponent* collider)
     {
+        BeforeListsChange();
         AllColliders.erase(std::remove(AllColliders.begin(), AllColliders.end(), collider), AllColliders.end());
         for (std::vector<ColliderComponent*>& list : GroupColliders)
             list.erase(std::remove(list.begin(), list.end(), collider), list.end());
@@ -563,8 +599,10 @@ namespace CollisionSystem
     void AddToGroupList(ColliderComponent* collider)
     {
         const uint8_t group = collider->GetCollisionGroup();
-        if (group < GroupColliders.size())
-            GroupColliders[group].push_back(collider);
+        if (group >= GroupColliders.size())
+            return;
+        BeforeListsChange();
+        GroupColliders[group].push_back(collider);
     }
 
     void RemoveFromGroupList(ColliderComponent* collider)
@@ -574,8 +612,10 @@ namespace CollisionSystem
             return;
         std::vector<ColliderComponent*>& list = GroupColliders[group];
         const auto found = std::find(list.begin(), list.end(), collider);
-        if (found != list.end())
-            list.erase(found);
+        if (found == list.end())
+            return;
+        BeforeListsChange();
+        list.erase(found);
     }
 
     void SeparateBodies(RigidBody* a, RigidBody* b, const ContactManifold& manifold)

@@ -1,13 +1,35 @@
 #include "physics/Integrators.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace
 {
-    // drag^dt, computed in double precision as the stored tuning assumes.
+    // drag^dt, computed in double precision as the stored tuning assumes. A level's bodies
+    // share a few drags and every frame the same step, so the last few factors are kept:
+    // the power is worked out once per drag and step instead of once per body and frame.
     float DragFactor(float drag, float dt)
     {
-        return static_cast<float>(std::pow(static_cast<double>(drag), static_cast<double>(dt)));
+        struct Known
+        {
+            float drag, dt, factor;
+            bool filled;
+        };
+        constexpr std::size_t kKept = 8;
+        thread_local Known known[kKept] = {};
+        thread_local std::size_t nextSlot = 0;
+        for (const Known& entry : known)
+        {
+            // Bit for bit, so that a NaN drag finds itself and each answer is the power's own.
+            if (entry.filled && std::memcmp(&entry.drag, &drag, sizeof drag) == 0 &&
+                std::memcmp(&entry.dt, &dt, sizeof dt) == 0)
+                return entry.factor;
+        }
+        const float factor = static_cast<float>(std::pow(static_cast<double>(drag), static_cast<double>(dt)));
+        known[nextSlot] = {drag, dt, factor, true};
+        nextSlot = (nextSlot + 1) % kKept;
+        return factor;
     }
 }
 

@@ -305,6 +305,53 @@ namespace
 DORVEL_DEFINE_TYPE_RECORD(Bystander, "class", Component)
 DORVEL_DEFINE_TYPE_RECORD(OwnRemover, "class", Component)
 
+namespace
+{
+    // Moves other colliders to the named groups when its object's first contact starts.
+    class GroupMover : public Script
+    {
+        DORVEL_COMPONENT(GroupMover)
+        void Initialize() override {}
+        void OnCollisionStarted(const EventSystem::CollisionEvent*) override
+        {
+            for (const auto& [collider, group] : moves)
+                collider->ChangeCollisionTable(group);
+            moves.clear();
+        }
+
+    public:
+        std::vector<std::pair<ColliderComponent*, std::string>> moves;
+    };
+}
+DORVEL_DEFINE_TYPE_RECORD(GroupMover, "class", Component)
+
+// A handler that moves colliders out of and into the group being walked changes nothing of
+// the running walk: it goes on over the list as it stood, and the moves count from the next
+// pass on.
+TEST_F(CollisionPassTest, HandlersMovingCollidersBetweenGroupsLeaveTheWalkAsItStood)
+{
+    GameObject* a = MakeObject("a", 0, 0);
+    GameObject* b = MakeObject("b", 0.6f, 0);
+    GameObject* c = MakeObject("c", 1.2f, 0);
+    GameObject* d = MakeObject("d", -0.6f, 0);
+    AddCollider<BoxCollider>(a);
+    ColliderComponent* leaving = AddCollider<BoxCollider>(b);
+    AddCollider<BoxCollider>(c);
+    ColliderComponent* joining = AddCollider<BoxCollider>(d, Group("player"));
+    auto* mover = new GroupMover();
+    a->AttachComponent(mover);
+    mover->Init();
+    mover->moves = {{leaving, "player"}, {joining, "!default"}};
+    for (GameObject* object : {a, c, d})
+        AddRecorder(object);
+
+    UpdateCollisions();
+    EXPECT_EQ(Recorder::Events, (Events{"Started a-b", "Persisted a-b", "Started c-b", "Persisted c-b"}));
+    Recorder::Events.clear();
+    UpdateCollisions();
+    EXPECT_EQ(Recorder::Events, (Events{"Started a-d", "Started d-a", "Persisted a-d", "Persisted d-a"}));
+}
+
 TEST_F(CollisionPassTest, ScriptsAfterOneRemovedByAHandlerStillHearTheEvent)
 {
     GameObject* a = MakeObject("a", 0, 0);
