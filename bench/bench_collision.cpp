@@ -34,8 +34,11 @@ namespace
     constexpr int kGroups = 4;
     constexpr int kWarmUp = 20;
     // Timed in rounds; the fastest round counts, which keeps other work on the machine
-    // from deciding the figures.
-    constexpr int kRounds = 10;
+    // from deciding the figures. The machine's busy spells last seconds, so the engines
+    // take turns block by block: each block of an engine starts with an untimed round that
+    // brings its scene back into the caches, then times its rounds.
+    constexpr int kBlocks = 5;
+    constexpr int kRoundsPerBlock = 5;
     constexpr int kPassesPerRound = 30;
     constexpr float kStep = 1.0f / 60.0f;
 
@@ -103,8 +106,8 @@ namespace
         double frame = 0.0;   // the bodies' steps plus the pass: what Box2D's step does
     };
 
-    // Our engine holding the scene; each Round runs kPassesPerRound frames and keeps the
-    // fastest round's times.
+    // Our engine holding the scene; each round of a Block runs kPassesPerRound frames, and
+    // the fastest round's times are kept.
     class OurScene
     {
     public:
@@ -128,6 +131,17 @@ namespace
             CollisionSystem::ClearColliders();
         }
 
+        void Block()
+        {
+            for (int i = 0; i < kPassesPerRound; ++i)
+                Frame();
+            for (int round = 0; round < kRoundsPerBlock; ++round)
+                Round();
+        }
+        OurTimes Best() const { return mBest; }
+        std::size_t Contacts() const { return CollisionSystem::PreviousContacts.size(); }
+
+    private:
         void Round()
         {
             mPassTime = mFrameTime = {};
@@ -136,10 +150,7 @@ namespace
             mBest.pass = std::min(mBest.pass, Milliseconds(mPassTime) / kPassesPerRound);
             mBest.frame = std::min(mBest.frame, Milliseconds(mFrameTime) / kPassesPerRound);
         }
-        OurTimes Best() const { return mBest; }
-        std::size_t Contacts() const { return CollisionSystem::PreviousContacts.size(); }
 
-    private:
         void Add(const ShapeSpec& s)
         {
             GameObject* object = Manager::CreateObject("shape", nullptr);
@@ -206,8 +217,8 @@ namespace
     constexpr Solver kSameWork{1, 1, false, false};
     constexpr Solver kDefaultSolver{8, 3, true, true};
 
-    // Box2D holding the same scene; each Round steps it kPassesPerRound times and keeps the
-    // fastest round's time per step.
+    // Box2D holding the same scene; each round of a Block steps it kPassesPerRound times,
+    // and the fastest round's time per step is kept.
     class Box2DScene
     {
     public:
@@ -222,6 +233,17 @@ namespace
                 Step();
         }
 
+        void Block()
+        {
+            for (int i = 0; i < kPassesPerRound; ++i)
+                Step();
+            for (int round = 0; round < kRoundsPerBlock; ++round)
+                Round();
+        }
+        double Best() const { return mBest; }
+        int32 Contacts() const { return mWorld.GetContactCount(); }
+
+    private:
         void Round()
         {
             const auto start = std::chrono::steady_clock::now();
@@ -229,10 +251,7 @@ namespace
                 Step();
             mBest = std::min(mBest, Milliseconds(std::chrono::steady_clock::now() - start) / kPassesPerRound);
         }
-        double Best() const { return mBest; }
-        int32 Contacts() const { return mWorld.GetContactCount(); }
 
-    private:
         void Add(const ShapeSpec& s)
         {
             b2BodyDef def;
@@ -293,8 +312,8 @@ int main(int argc, char** argv)
     if (sizes.empty())
         sizes = {250, 1000, 4000, 16000};
     std::printf("collision pass, %d groups, one collider in %d moving; per size %d warm-up passes, then the\n"
-                "fastest of %d rounds of %d\n",
-                kGroups, kMovingEvery, kWarmUp, kRounds, kPassesPerRound);
+                "fastest of %d blocks of %d rounds of %d, the engines taking turns block by block\n",
+                kGroups, kMovingEvery, kWarmUp, kBlocks, kRoundsPerBlock, kPassesPerRound);
     std::printf("ours: the collision pass alone, and the frame (rigid-body steps plus the pass) that Box2D's\n"
                 "step corresponds to; Box2D at the same work (1 velocity and 1 position iteration, no\n"
                 "continuous collision, no sleeping) and with its default solver; ratio = our frame / Box2D\n"
@@ -308,32 +327,36 @@ int main(int argc, char** argv)
     for (int count : sizes)
     {
         const std::vector<ShapeSpec> scene = MakeScene(count);
-        // Each engine runs all its rounds in turn, the one before gone.
-        OurTimes times;
-        std::size_t ourContacts = 0;
-        {
-            OurScene ours(scene);
-            for (int round = 0; round < kRounds; ++round)
-                ours.Round();
-            times = ours.Best();
-            ourContacts = ours.Contacts();
-        }
+        OurScene ours(scene);
         double box2d = 0.0, box2dDefault = 0.0;
         int32 boxContacts = 0;
 #ifdef DORVEL_WITH_BOX2D
+        std::unique_ptr<Box2DScene> sameWork, defaultSolver;
         if (!oursOnly)
         {
+            sameWork = std::make_unique<Box2DScene>(scene, kSameWork);
+            defaultSolver = std::make_unique<Box2DScene>(scene, kDefaultSolver);
+        }
+#endif
+        for (int block = 0; block < kBlocks; ++block)
+        {
+            ours.Block();
+#ifdef DORVEL_WITH_BOX2D
+            if (sameWork != nullptr)
             {
-                Box2DScene sameWork(scene, kSameWork);
-                for (int round = 0; round < kRounds; ++round)
-                    sameWork.Round();
-                box2d = sameWork.Best();
-                boxContacts = sameWork.Contacts();
+                sameWork->Block();
+                defaultSolver->Block();
             }
-            Box2DScene defaultSolver(scene, kDefaultSolver);
-            for (int round = 0; round < kRounds; ++round)
-                defaultSolver.Round();
-            box2dDefault = defaultSolver.Best();
+#endif
+        }
+        const OurTimes times = ours.Best();
+        const std::size_t ourContacts = ours.Contacts();
+#ifdef DORVEL_WITH_BOX2D
+        if (sameWork != nullptr)
+        {
+            box2d = sameWork->Best();
+            boxContacts = sameWork->Contacts();
+            box2dDefault = defaultSolver->Best();
         }
 #endif
         const double frameMs = times.frame;

@@ -180,6 +180,21 @@ void Transform2D::SetWorldPos(const glm::vec3& position)
     mLocalTransform.mPosition = glm::vec3(local);
 }
 
+void Transform2D::TranslateWorld(const glm::vec3& displacement)
+{
+    const Transform2D* parent = ParentForSetter("SetWorldPos");
+    TransformData world = parent ? TransformData::Compose(parent->mWorldTransform, mLocalTransform) : mLocalTransform;
+    world.mPosition += displacement;
+    AssignWorld(world);
+    if (!parent)
+    {
+        mLocalTransform.mPosition = world.mPosition;
+        return;
+    }
+    const glm::vec4 local = parent->mWorldTransform.GetInverseMatrix() * glm::vec4(world.mPosition, 1.0f);
+    mLocalTransform.mPosition = glm::vec3(local);
+}
+
 void Transform2D::SetWorldScale(const glm::vec3& scale)
 {
     const Transform2D* parent = ParentForSetter("SetWorldScale");

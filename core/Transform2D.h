@@ -68,6 +68,10 @@ class Transform2D : public Component
     void SetWorldRotation(float orientation);
     // Recomputes the world transform, then sets the world scale to it plus the delta.
     void AddWorldScale(const glm::vec3& delta);
+    // Recomputes the world transform, then moves the world position by the displacement
+    // (the local one follows): UpdateWorldTransform and SetWorldPos in one, for the bodies'
+    // steps and pushes, which do this for every moving object of every frame.
+    void TranslateWorld(const glm::vec3& displacement);
     // Re-derives the local transform from the current world one (after a change of parent).
     void KeepWorldTransform();
     // Stores a world transform (the setters and the whole-tree recomputation write through it),

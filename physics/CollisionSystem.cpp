@@ -216,6 +216,10 @@ namespace
     // places later, once the colliders are at hand.
     constexpr std::size_t kCollidersAhead = 8;
     constexpr std::size_t kPartsAhead = 4;
+    // Below this many colliders in the two lists, the colliders with their bodies and
+    // transforms (about 2 MB at this count) mostly stay in the caches from pass to pass,
+    // and asking ahead would cost more than it spares.
+    constexpr std::size_t kPrefetchFrom = 4096;
 
     // Whether the pair at a place of the queue was found overlapping when its colliders were
     // asked for, so that asking for its parts later compares no bounds again. A hint only:
@@ -271,6 +275,7 @@ namespace
     void ProcessLists(bool sameList, SweepOrder* firstOrder, SweepOrder* secondOrder)
     {
         static CandidateQueue candidates;   // reused from pass to pass (main thread only)
+        const bool prefetch = Walked.first->size() + (sameList ? 0 : Walked.second->size()) >= kPrefetchFrom;
         for (int iteration = 0; iteration < CollisionIterations; ++iteration)
         {
             candidates.Build(*Walked.first, *Walked.second, sameList, PreviousSlotPairs, HadContact.size(),
@@ -280,7 +285,8 @@ namespace
             {
                 const std::vector<ColliderComponent*>& first = *Walked.first;
                 const std::vector<ColliderComponent*>& second = *Walked.second;
-                Prefetch(candidates, first, second);
+                if (prefetch)
+                    Prefetch(candidates, first, second);
                 ColliderComponent* a = first[pair.first];
                 ColliderComponent* b = second[pair.second];
                 if (a == nullptr || b == nullptr)
@@ -625,15 +631,9 @@ namespace CollisionSystem
         const float shareB = a->mIsStatic ? 1.0f : Share(b->mInvMass, sum);
         const glm::vec3 push = manifold.normal * manifold.penetration;
         if (!a->mIsStatic && a->mTransform != nullptr)
-        {
-            a->mTransform->UpdateWorldTransform();
-            a->mTransform->SetWorldPos(a->mTransform->mWorldTransform.mPosition - push * shareA);
-        }
+            a->mTransform->TranslateWorld(-push * shareA);
         if (!b->mIsStatic && b->mTransform != nullptr)
-        {
-            b->mTransform->UpdateWorldTransform();
-            b->mTransform->SetWorldPos(b->mTransform->mWorldTransform.mPosition + push * shareB);
-        }
+            b->mTransform->TranslateWorld(push * shareB);
     }
 
     void ApplyImpulse(RigidBody* a, RigidBody* b, const ContactManifold& manifold)

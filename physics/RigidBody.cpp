@@ -76,8 +76,7 @@ void RigidBody::Integrate()
         mForce = glm::vec3(0.0f);
         return;
     }
-    mTransform->UpdateWorldTransform();
-    mTransform->SetWorldPos(mTransform->mWorldTransform.mPosition + displacement);
+    mTransform->TranslateWorld(displacement);
     mForce = glm::vec3(0.0f);
 }
 

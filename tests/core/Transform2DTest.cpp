@@ -127,6 +127,27 @@ TEST_F(TransformTree, ChildUnderATurnedScaledParent)
     EXPECT_TRUE(lines.empty());
 }
 
+// TranslateWorld is the refresh and the move in one: exactly what the two steps give, for a
+// root and for a child of a turned, scaled parent whose local value was edited meanwhile.
+TEST_F(TransformTree, TranslateWorldEqualsRefreshingThenSettingThePosition)
+{
+    TurnedParent();
+    const glm::vec3 displacement(0.25f, -1.5f, 0.0f);
+    for (Transform2D* moved : {parent, child})
+    {
+        moved->mLocalTransform.mPosition += glm::vec3(0.5f, 0.125f, 0.0f);
+        Transform2D twoSteps = *moved;
+        twoSteps.mOwnerObj = moved->mOwnerObj;
+        twoSteps.UpdateWorldTransform();
+        twoSteps.SetWorldPos(twoSteps.mWorldTransform.mPosition + displacement);
+        moved->TranslateWorld(displacement);
+        EXPECT_EQ(moved->mWorldTransform, twoSteps.mWorldTransform);
+        EXPECT_EQ(moved->mLocalTransform, twoSteps.mLocalTransform);
+        twoSteps.mOwnerObj = nullptr;
+    }
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(TransformTree, RootKeepsItsZAndChildrenSitAtZero)
 {
     parent->mLocalTransform.mPosition = glm::vec3(1, 2, 3);
