@@ -43,8 +43,8 @@ namespace
     // The running pass's number, 0 while none runs.
     uint64_t PassNumber = 0;
     uint64_t LastPass = 0;
-    // The epochs at which the running (or last) pass and the one before it began.
-    uint64_t PassStartEpoch = 0, PreviousPassStartEpoch = 0;
+    // The epoch at which the running (or last) pass began.
+    uint64_t PassStartEpoch = 0;
     // How many times a collider list was about to change (GroupListsChanging).
     uint64_t ListChanges = 0;
 
@@ -89,21 +89,15 @@ namespace
         std::erase_if(m.changeLog, [&](uint32_t i) { return !(m.changedAt[i] > from); });
     }
 
-    // The room or collider at the index changed at the epoch. Every pass cuts the change
-    // logs back; a log that still outgrows its list (calls outside passes) is cut to the
-    // changes since the previous pass began, or to nothing when those alone are too many.
+    // The room or collider at the index changed at the epoch. An index that changed since
+    // the log's start is in the log already, so the log holds each index once and never
+    // outgrows its list, however often a collider moves; every pass cuts it back.
     void NoteChanged(SweepOrder& m, uint32_t index, uint64_t epoch)
     {
+        const bool logged = m.changedAt[index] > m.changeLogFrom;
         m.changedAt[index] = epoch;
-        m.changeLog.push_back(index);
-        if (m.changeLog.size() <= 2 * m.list.size() + 64)
-            return;
-        CutChangeLog(m, PreviousPassStartEpoch);
-        if (m.changeLog.size() > m.list.size())
-        {
-            m.changeLog.clear();
-            m.changeLogFrom = epoch;
-        }
+        if (!logged)
+            m.changeLog.push_back(index);
     }
 
     // The colliders lie scattered in memory: each is asked for some entries ahead, and its
@@ -928,7 +922,6 @@ void BeginPass()
     // The pair memories a pass uses were last made in the pass before, or are read whole.
     for (SweepOrder* memory : Memories())
         CutChangeLog(*memory, PassStartEpoch);
-    PreviousPassStartEpoch = PassStartEpoch;
     PassStartEpoch = Epoch;
 }
 

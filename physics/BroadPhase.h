@@ -84,8 +84,8 @@ struct SweepOrder
     // moves within its room keeps its place and its pairs.
     std::vector<Bounds> roomy;
     std::vector<uint64_t> changedAt;        // by index: the epoch its room or collider last changed
-    // Every index whose changedAt went beyond changeLogFrom, in no order, some maybe twice: a
-    // pair memory made at that epoch or later finds its changed colliders here instead of
+    // Every index whose changedAt went beyond changeLogFrom, each once, in no order: a pair
+    // memory made at that epoch or later finds its changed colliders here instead of
     // reading every changedAt.
     std::vector<uint32_t> changeLog;
     uint64_t changeLogFrom = 0;

@@ -225,7 +225,8 @@ TEST_F(BroadPhaseTest, PairMemoriesLeftIdleFollowMovesMadeMeanwhile)
 {
     // A list's boxes jump about every pass while one of its pair memories goes unused for
     // several passes: the moves it missed must all be found when it is asked again, however
-    // many of them the list has seen and forgotten since.
+    // many of them the list has seen and forgotten since. The list's log of changes names
+    // each box once, however often it moved.
     std::mt19937 random(11);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     std::vector<ColliderComponent*> a, b;
@@ -253,6 +254,7 @@ TEST_F(BroadPhaseTest, PairMemoriesLeftIdleFollowMovesMadeMeanwhile)
             EXPECT_EQ(remembered, fresh);
         }
         EndPass();
+        EXPECT_LE(memoryA.changeLog.size(), a.size());
     }
 }
 
