@@ -49,6 +49,11 @@ namespace
         return correction;
     }
 
+    // Kept out of the setters, which run for every moving object of every frame.
+    [[gnu::noinline, gnu::cold]] void ReportNoOwner(const char* function)
+    {
+        Log::Error("Transform2D", function, "mOwnerObj is nullptr!");
+    }
 }
 
 glm::mat4 TransformData::GetModelMatrix(bool flipX, bool flipY) const
@@ -109,12 +114,6 @@ Transform2D::~Transform2D()
         WatchedDestroyed(mWatch.key);
 }
 
-std::vector<Transform2D*>& Transform2D::MovedList()
-{
-    static std::vector<Transform2D*> moved;   // main thread only
-    return moved;
-}
-
 void Transform2D::MarkMoved()
 {
     if (mWatch.key == 0 || mWatch.listedAt != Watch::NotListed)
@@ -148,7 +147,7 @@ void Transform2D::AssignWorld(const TransformData& world)
 Transform2D* Transform2D::ParentForSetter(const char* function) const
 {
     if (!mOwnerObj)
-        Log::Error("Transform2D", function, "mOwnerObj is nullptr!");
+        ReportNoOwner(function);
     return GetParentTransform();
 }
 

@@ -112,7 +112,9 @@ private:
     // The parent transform for a setter; a missing owner is reported under the setter's name.
     Transform2D* ParentForSetter(const char* function) const;
     // Destroyed transforms leave a null behind, so a list being taken never holds a dangling one.
-    static std::vector<Transform2D*>& MovedList();
+    // Constant-initialised (no guard to test on every move), main thread only.
+    static inline std::vector<Transform2D*> sMovedList;
+    static std::vector<Transform2D*>& MovedList() { return sMovedList; }
 
     // The watch belongs to this transform alone: a copy starts unwatched and unlisted.
     struct Watch

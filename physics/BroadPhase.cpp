@@ -797,11 +797,13 @@ namespace
                 continue;
             for (const PairPlace& place : bucket.places)
             {
+                // A list against itself needs only the places in the first (AddPrevious reads
+                // no others then).
                 const uint32_t positions[4] = {
                     StandsAt(first, place.orderA, place.indexA, place.a) ? place.indexA : kAbsent,
-                    StandsAt(other, place.orderB, place.indexB, place.b) ? place.indexB : kAbsent,
+                    !sameList && StandsAt(other, place.orderB, place.indexB, place.b) ? place.indexB : kAbsent,
                     StandsAt(first, place.orderB, place.indexB, place.b) ? place.indexB : kAbsent,
-                    StandsAt(other, place.orderA, place.indexA, place.a) ? place.indexA : kAbsent};
+                    !sameList && StandsAt(other, place.orderA, place.indexA, place.a) ? place.indexA : kAbsent};
                 AddPrevious(positions, sameList, out);
             }
         }

@@ -117,11 +117,6 @@ namespace ColliderChanges
         FreeKeys.push_back(key);
     }
 
-    bool Pending()
-    {
-        return Transform2D::AnyMoved();
-    }
-
     void Take(std::vector<ColliderComponent*>& changed)
     {
         static std::vector<Transform2D*> moved;   // main thread only

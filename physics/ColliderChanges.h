@@ -9,6 +9,8 @@
 // A writer that forgets to tell would leave stale bounds behind and a collision missed.
 // The checking mode (for tests) recomputes every listed collider's bounds at every use,
 // logs each stale one as an error, counts it and mends it.
+#include "core/Transform2D.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -20,8 +22,11 @@ namespace ColliderChanges
     void Watch(ColliderComponent* collider);
     // The collider watches nothing any more (it is being destroyed).
     void Unwatch(ColliderComponent* collider);
-    // Whether anything changed since the last Take.
-    bool Pending();
+    // Whether anything changed since the last Take (asked after every pair of a pass).
+    inline bool Pending()
+    {
+        return Transform2D::AnyMoved();
+    }
     // Appends every collider that may have changed since the last call, each once.
     void Take(std::vector<ColliderComponent*>& changed);
 
