@@ -100,14 +100,23 @@ namespace
         return std::chrono::duration<double, std::milli>(d).count();
     }
 
+    // One block of an engine's turn: an untimed round that brings its scene back into the
+    // caches, then the timed rounds.
+    template <class Scene>
+    void RunBlock(Scene& scene)
+    {
+        scene.Round(false);
+        for (int round = 0; round < kRoundsPerBlock; ++round)
+            scene.Round(true);
+    }
+
     struct OurTimes
     {
         double pass = 0.0;    // UpdateCollisions alone
         double frame = 0.0;   // the bodies' steps plus the pass: what Box2D's step does
     };
 
-    // Our engine holding the scene; each round of a Block runs kPassesPerRound frames, and
-    // the fastest round's times are kept.
+    // Our engine holding the scene.
     class OurScene
     {
     public:
@@ -131,25 +140,21 @@ namespace
             CollisionSystem::ClearColliders();
         }
 
-        void Block()
+        // kPassesPerRound frames, the fastest timed round's times kept.
+        void Round(bool timed)
         {
+            mPassTime = mFrameTime = {};
             for (int i = 0; i < kPassesPerRound; ++i)
                 Frame();
-            for (int round = 0; round < kRoundsPerBlock; ++round)
-                Round();
+            if (!timed)
+                return;
+            mBest.pass = std::min(mBest.pass, Milliseconds(mPassTime) / kPassesPerRound);
+            mBest.frame = std::min(mBest.frame, Milliseconds(mFrameTime) / kPassesPerRound);
         }
         OurTimes Best() const { return mBest; }
         std::size_t Contacts() const { return CollisionSystem::PreviousContacts.size(); }
 
     private:
-        void Round()
-        {
-            mPassTime = mFrameTime = {};
-            for (int i = 0; i < kPassesPerRound; ++i)
-                Frame();
-            mBest.pass = std::min(mBest.pass, Milliseconds(mPassTime) / kPassesPerRound);
-            mBest.frame = std::min(mBest.frame, Milliseconds(mFrameTime) / kPassesPerRound);
-        }
 
         void Add(const ShapeSpec& s)
         {
@@ -217,8 +222,7 @@ namespace
     constexpr Solver kSameWork{1, 1, false, false};
     constexpr Solver kDefaultSolver{8, 3, true, true};
 
-    // Box2D holding the same scene; each round of a Block steps it kPassesPerRound times,
-    // and the fastest round's time per step is kept.
+    // Box2D holding the same scene.
     class Box2DScene
     {
     public:
@@ -233,24 +237,19 @@ namespace
                 Step();
         }
 
-        void Block()
+        // kPassesPerRound steps, the fastest timed round's time per step kept.
+        void Round(bool timed)
         {
+            const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < kPassesPerRound; ++i)
                 Step();
-            for (int round = 0; round < kRoundsPerBlock; ++round)
-                Round();
+            if (timed)
+                mBest = std::min(mBest, Milliseconds(std::chrono::steady_clock::now() - start) / kPassesPerRound);
         }
         double Best() const { return mBest; }
         int32 Contacts() const { return mWorld.GetContactCount(); }
 
     private:
-        void Round()
-        {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kPassesPerRound; ++i)
-                Step();
-            mBest = std::min(mBest, Milliseconds(std::chrono::steady_clock::now() - start) / kPassesPerRound);
-        }
 
         void Add(const ShapeSpec& s)
         {
@@ -340,12 +339,12 @@ int main(int argc, char** argv)
 #endif
         for (int block = 0; block < kBlocks; ++block)
         {
-            ours.Block();
+            RunBlock(ours);
 #ifdef DORVEL_WITH_BOX2D
             if (sameWork != nullptr)
             {
-                sameWork->Block();
-                defaultSolver->Block();
+                RunBlock(*sameWork);
+                RunBlock(*defaultSolver);
             }
 #endif
         }

@@ -109,7 +109,7 @@ Transform2D::Transform2D(const glm::vec2& position, const glm::vec2& scale, floa
 Transform2D::~Transform2D()
 {
     if (mWatch.listedAt != Watch::NotListed)
-        MovedList()[mWatch.listedAt] = nullptr;
+        sMovedList[mWatch.listedAt] = nullptr;
     if (mWatch.key != 0)
         WatchedDestroyed(mWatch.key);
 }
@@ -118,22 +118,20 @@ void Transform2D::MarkMoved()
 {
     if (mWatch.key == 0 || mWatch.listedAt != Watch::NotListed)
         return;
-    std::vector<Transform2D*>& moved = MovedList();
-    mWatch.listedAt = static_cast<uint32_t>(moved.size());
-    moved.push_back(this);
+    mWatch.listedAt = static_cast<uint32_t>(sMovedList.size());
+    sMovedList.push_back(this);
 }
 
 void Transform2D::TakeMoved(std::vector<Transform2D*>& into)
 {
-    std::vector<Transform2D*>& moved = MovedList();
-    for (Transform2D* transform : moved)
+    for (Transform2D* transform : sMovedList)
     {
         if (transform == nullptr)
             continue;
         transform->mWatch.listedAt = Watch::NotListed;
         into.push_back(transform);
     }
-    moved.clear();
+    sMovedList.clear();
 }
 
 void Transform2D::AssignWorld(const TransformData& world)
@@ -158,32 +156,13 @@ Transform2D* Transform2D::GetParentTransform() const
     return mOwnerObj->mParent->GetComponent<Transform2D>();
 }
 
-void Transform2D::UpdateWorldTransform()
+TransformData Transform2D::ComposedWorld(const Transform2D* parent) const
 {
-    const Transform2D* parent = GetParentTransform();
-    AssignWorld(parent ? TransformData::Compose(parent->mWorldTransform, mLocalTransform) : mLocalTransform);
+    return parent ? TransformData::Compose(parent->mWorldTransform, mLocalTransform) : mLocalTransform;
 }
 
-void Transform2D::SetWorldPos(const glm::vec3& position)
+void Transform2D::StoreWorldPosition(const Transform2D* parent, const TransformData& world)
 {
-    const Transform2D* parent = ParentForSetter("SetWorldPos");
-    TransformData world = mWorldTransform;
-    world.mPosition = position;
-    AssignWorld(world);
-    if (!parent)
-    {
-        mLocalTransform.mPosition = position;
-        return;
-    }
-    const glm::vec4 local = parent->mWorldTransform.GetInverseMatrix() * glm::vec4(position, 1.0f);
-    mLocalTransform.mPosition = glm::vec3(local);
-}
-
-void Transform2D::TranslateWorld(const glm::vec3& displacement)
-{
-    const Transform2D* parent = ParentForSetter("SetWorldPos");
-    TransformData world = parent ? TransformData::Compose(parent->mWorldTransform, mLocalTransform) : mLocalTransform;
-    world.mPosition += displacement;
     AssignWorld(world);
     if (!parent)
     {
@@ -192,6 +171,27 @@ void Transform2D::TranslateWorld(const glm::vec3& displacement)
     }
     const glm::vec4 local = parent->mWorldTransform.GetInverseMatrix() * glm::vec4(world.mPosition, 1.0f);
     mLocalTransform.mPosition = glm::vec3(local);
+}
+
+void Transform2D::UpdateWorldTransform()
+{
+    AssignWorld(ComposedWorld(GetParentTransform()));
+}
+
+void Transform2D::SetWorldPos(const glm::vec3& position)
+{
+    const Transform2D* parent = ParentForSetter("SetWorldPos");
+    TransformData world = mWorldTransform;
+    world.mPosition = position;
+    StoreWorldPosition(parent, world);
+}
+
+void Transform2D::TranslateWorld(const glm::vec3& displacement)
+{
+    const Transform2D* parent = ParentForSetter("TranslateWorld");
+    TransformData world = ComposedWorld(parent);
+    world.mPosition += displacement;
+    StoreWorldPosition(parent, world);
 }
 
 void Transform2D::SetWorldScale(const glm::vec3& scale)

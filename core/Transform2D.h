@@ -85,7 +85,7 @@ class Transform2D : public Component
     void SetWatchKey(uint32_t key) { mWatch.key = key; }
     void MarkMoved();
     // Whether any watched transform moved since the last TakeMoved.
-    static bool AnyMoved() { return !MovedList().empty(); }
+    static bool AnyMoved() { return !sMovedList.empty(); }
     // Appends the moved transforms to the list given (each once) and starts a new list.
     static void TakeMoved(std::vector<Transform2D*>& into);
     // Called when a watched transform is destroyed, with its key. Set by the watcher.
@@ -111,10 +111,13 @@ class Transform2D : public Component
 private:
     // The parent transform for a setter; a missing owner is reported under the setter's name.
     Transform2D* ParentForSetter(const char* function) const;
+    // The world transform the local one gives under the parent's (or alone without one).
+    TransformData ComposedWorld(const Transform2D* parent) const;
+    // Stores the world transform and derives the local position from its position.
+    void StoreWorldPosition(const Transform2D* parent, const TransformData& world);
     // Destroyed transforms leave a null behind, so a list being taken never holds a dangling one.
     // Constant-initialised (no guard to test on every move), main thread only.
     static inline std::vector<Transform2D*> sMovedList;
-    static std::vector<Transform2D*>& MovedList() { return sMovedList; }
 
     // The watch belongs to this transform alone: a copy starts unwatched and unlisted.
     struct Watch

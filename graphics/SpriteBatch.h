@@ -86,7 +86,7 @@ public:
         const float x = point.x, y = point.y;
         if (PlanarRow(model, 2, x, y) != 0.0f || PlanarRow(model, 3, x, y) != 1.0f)
             return false;
-        point = {PlanarRow(model, 0, x, y), PlanarRow(model, 1, x, y)};
+        point = PlaceOnKeptPlane(model, x, y);
         return true;
     }
 
