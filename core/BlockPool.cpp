@@ -22,6 +22,10 @@ namespace
     constexpr std::size_t kStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     constexpr std::size_t kLargest = 1024;
     constexpr std::size_t kChunkBytes = 64 * 1024;
+    // Chunks start on a cache line, so that blocks of a whole number of lines (a collider,
+    // an object) each span as few lines as they can, and a read of one block's first fields
+    // fetches no part of its neighbour.
+    constexpr std::align_val_t kChunkAlignment{64};
 
     // The blocks of one size: a list of freed blocks, and the untouched rest of the chunk
     // being carved.
@@ -64,7 +68,7 @@ namespace
         {
             const std::size_t bytes = kChunkBytes / blockSize * blockSize;
             if (index == mChunks.size())
-                mChunks.push_back(static_cast<std::byte*>(::operator new(bytes)));
+                mChunks.push_back(static_cast<std::byte*>(::operator new(bytes, kChunkAlignment)));
             mChunk = index;
             mNext = mChunks[index];
             mEnd = mNext + bytes;

@@ -167,17 +167,6 @@ public:
     // rooms overlap: those whose bounds are apart touch nothing, and are owed something only
     // when they touched before.
     bool Next(IndexPair& pair);
-    // The picked pair that many places after the last one handed out, if there is one (a
-    // hint for the memory: pairs that join meanwhile are not counted).
-    bool Ahead(std::size_t steps, IndexPair& pair) const
-    {
-        if (mNext + steps > mPairs.size())
-            return false;
-        pair = mPairs[mNext + steps - 1];
-        return true;
-    }
-    // How many picked pairs were handed out so far (pairs that joined meanwhile not counted).
-    std::size_t Handed() const { return mNext; }
     // Whether the pair's bounds, as they stand, overlap.
     bool BoundsOverlap(IndexPair pair) const;
     // Whether the pair touched in the previous pass.

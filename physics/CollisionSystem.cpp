@@ -211,61 +211,6 @@ namespace
             ResolvePair(a, b, touchedBefore);
     }
 
-    // The colliders of a pass lie scattered in memory: those of a candidate some places ahead
-    // are asked for while the current pair is worked on, their bodies and transforms a few
-    // places later, once the colliders are at hand.
-    constexpr std::size_t kCollidersAhead = 8;
-    constexpr std::size_t kPartsAhead = 4;
-    // Below this many colliders in the two lists, the colliders with their bodies and
-    // transforms (about 2 MB at this count) mostly stay in the caches from pass to pass,
-    // and asking ahead would cost more than it spares.
-    constexpr std::size_t kPrefetchFrom = 4096;
-
-    // Whether the pair at a place of the queue was found overlapping when its colliders were
-    // asked for, so that asking for its parts later compares no bounds again. A hint only:
-    // a verdict left from an earlier queue at the same place costs a wasted fetch at most.
-    struct AheadVerdict
-    {
-        std::size_t place = ~std::size_t{0};
-        bool overlap = false;
-    };
-    AheadVerdict AheadVerdicts[kCollidersAhead];
-
-    void Prefetch(const CandidateQueue& candidates, const std::vector<ColliderComponent*>& first,
-                  const std::vector<ColliderComponent*>& second)
-    {
-        IndexPair ahead;
-        if (candidates.Ahead(kCollidersAhead, ahead))
-        {
-            const std::size_t place = candidates.Handed() + kCollidersAhead - 1;
-            AheadVerdict& verdict = AheadVerdicts[place % kCollidersAhead];
-            verdict = {place, candidates.BoundsOverlap(ahead)};
-            for (const ColliderComponent* collider : {first[ahead.first], second[ahead.second]})
-            {
-                if (collider == nullptr || !verdict.overlap)
-                    continue;
-                __builtin_prefetch(collider);
-                __builtin_prefetch(&collider->mChangedInPass);
-            }
-        }
-        if (candidates.Ahead(kPartsAhead, ahead))
-        {
-            const std::size_t place = candidates.Handed() + kPartsAhead - 1;
-            const AheadVerdict& verdict = AheadVerdicts[place % kCollidersAhead];
-            if (!(verdict.place == place ? verdict.overlap : candidates.BoundsOverlap(ahead)))
-                return;
-            for (const ColliderComponent* collider : {first[ahead.first], second[ahead.second]})
-            {
-                if (collider == nullptr)
-                    continue;
-                if (collider->mBody != nullptr)
-                    __builtin_prefetch(&collider->mBody->mIsStatic);
-                if (collider->mTransform != nullptr)
-                    __builtin_prefetch(&collider->mTransform->mWorldTransform);
-            }
-        }
-    }
-
     // Every a of the first list against every b of the second (only the later ones when
     // both are the same list), CollisionIterations times, in that order. Pairs the broad
     // phase rules out are neither touching nor owed an Ended event, so they are skipped;
@@ -275,7 +220,6 @@ namespace
     void ProcessLists(bool sameList, SweepOrder* firstOrder, SweepOrder* secondOrder)
     {
         static CandidateQueue candidates;   // reused from pass to pass (main thread only)
-        const bool prefetch = Walked.first->size() + (sameList ? 0 : Walked.second->size()) >= kPrefetchFrom;
         for (int iteration = 0; iteration < CollisionIterations; ++iteration)
         {
             candidates.Build(*Walked.first, *Walked.second, sameList, PreviousSlotPairs, HadContact.size(),
@@ -283,12 +227,8 @@ namespace
             IndexPair pair;
             while (candidates.Next(pair))
             {
-                const std::vector<ColliderComponent*>& first = *Walked.first;
-                const std::vector<ColliderComponent*>& second = *Walked.second;
-                if (prefetch)
-                    Prefetch(candidates, first, second);
-                ColliderComponent* a = first[pair.first];
-                ColliderComponent* b = second[pair.second];
+                ColliderComponent* a = (*Walked.first)[pair.first];
+                ColliderComponent* b = (*Walked.second)[pair.second];
                 if (a == nullptr || b == nullptr)
                     continue;
                 // Bounds apart: not touching, and owed an Ended only when they touched before.

@@ -56,6 +56,21 @@ TEST(BlockPool, BlocksAreAlignedAndDisjointAcrossChunksAndSizes)
     }
 }
 
+TEST(BlockPool, BlocksOfWholeCacheLinesStartOnALine)
+{
+    if (!BlockPool::Pools())
+        GTEST_SKIP() << "blocks come from the heap in this build";
+    // Sizes of 13 and 15 lines: enough blocks for several chunks, whose ends are no whole
+    // number of lines from their starts.
+    for (const std::size_t size : {std::size_t{832}, std::size_t{960}})
+    {
+        const std::vector<void*> blocks = Take(200, size);
+        for (void* block : blocks)
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 64, 0u) << size;
+        GiveShuffled(blocks, size);
+    }
+}
+
 TEST(BlockPool, OnceEveryBlockIsBackTheNextOnesAreLaidOutInOrder)
 {
     if (!BlockPool::Pools())
