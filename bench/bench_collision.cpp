@@ -36,8 +36,11 @@ namespace
     // Timed in rounds; the fastest round counts, which keeps other work on the machine
     // from deciding the figures. The machine's busy spells last seconds, so the engines
     // take turns block by block: each block of an engine starts with an untimed round that
-    // brings its scene back into the caches, then times its rounds.
-    constexpr int kBlocks = 5;
+    // brings its scene back into the caches, then times its rounds. A spell can still cover
+    // every block of one size, which would bend the growth from that size to the next, so
+    // the whole sweep over the sizes runs several times, each size keeping its fastest.
+    constexpr int kSweeps = 3;
+    constexpr int kBlocks = 3;
     constexpr int kRoundsPerBlock = 5;
     constexpr int kPassesPerRound = 30;
     constexpr float kStep = 1.0f / 60.0f;
@@ -293,6 +296,55 @@ namespace
         double mBest = 1e9;
     };
 #endif
+
+    // The fastest figures of one size over the sweeps.
+    struct SizeResult
+    {
+        int count = 0;
+        OurTimes ours{1e9, 1e9};
+        double box2d = 1e9, box2dDefault = 1e9;
+        std::size_t ourContacts = 0;
+        int boxContacts = 0;
+    };
+
+    // One sweep's measurement of a size, folded into the fastest so far.
+    void MeasureSize(SizeResult& result, bool oursOnly)
+    {
+        const std::vector<ShapeSpec> scene = MakeScene(result.count);
+        OurScene ours(scene);
+#ifdef DORVEL_WITH_BOX2D
+        std::unique_ptr<Box2DScene> sameWork, defaultSolver;
+        if (!oursOnly)
+        {
+            sameWork = std::make_unique<Box2DScene>(scene, kSameWork);
+            defaultSolver = std::make_unique<Box2DScene>(scene, kDefaultSolver);
+        }
+#else
+        (void)oursOnly;
+#endif
+        for (int block = 0; block < kBlocks; ++block)
+        {
+            RunBlock(ours);
+#ifdef DORVEL_WITH_BOX2D
+            if (sameWork != nullptr)
+            {
+                RunBlock(*sameWork);
+                RunBlock(*defaultSolver);
+            }
+#endif
+        }
+        result.ours.pass = std::min(result.ours.pass, ours.Best().pass);
+        result.ours.frame = std::min(result.ours.frame, ours.Best().frame);
+        result.ourContacts = ours.Contacts();
+#ifdef DORVEL_WITH_BOX2D
+        if (sameWork != nullptr)
+        {
+            result.box2d = std::min(result.box2d, sameWork->Best());
+            result.box2dDefault = std::min(result.box2dDefault, defaultSolver->Best());
+            result.boxContacts = static_cast<int>(sameWork->Contacts());
+        }
+#endif
+    }
 }
 
 int main(int argc, char** argv)
@@ -311,64 +363,45 @@ int main(int argc, char** argv)
     if (sizes.empty())
         sizes = {250, 1000, 4000, 16000};
     std::printf("collision pass, %d groups, one collider in %d moving; per size %d warm-up passes, then the\n"
-                "fastest of %d blocks of %d rounds of %d, the engines taking turns block by block\n",
-                kGroups, kMovingEvery, kWarmUp, kBlocks, kRoundsPerBlock, kPassesPerRound);
+                "fastest of %d sweeps over the sizes, each of %d blocks of %d rounds of %d, the engines taking\n"
+                "turns block by block\n",
+                kGroups, kMovingEvery, kWarmUp, kSweeps, kBlocks, kRoundsPerBlock, kPassesPerRound);
     std::printf("ours: the collision pass alone, and the frame (rigid-body steps plus the pass) that Box2D's\n"
                 "step corresponds to; Box2D at the same work (1 velocity and 1 position iteration, no\n"
                 "continuous collision, no sleeping) and with its default solver; ratio = our frame / Box2D\n"
                 "at the same work; growth per 4 times the colliders beside n log n's\n");
+    std::vector<SizeResult> results;
+    for (int count : sizes)
+        results.push_back(SizeResult{count});
+    for (int sweep = 0; sweep < kSweeps; ++sweep)
+    {
+        for (SizeResult& result : results)
+            MeasureSize(result, oursOnly);
+    }
+
     std::printf("%9s %10s %10s %7s %7s %11s %7s %11s %7s\n", "colliders", "pass ms", "frame ms", "growth",
                 "nlogn", "Box2D ms", "ratio", "default ms", "ratio");
     double previousOurs = 0.0;
     int previousCount = 0;
     bool ratiosMet = true, growthMet = true;
     int ratiosMeasured = 0;
-    for (int count : sizes)
+    for (const SizeResult& result : results)
     {
-        const std::vector<ShapeSpec> scene = MakeScene(count);
-        OurScene ours(scene);
-        double box2d = 0.0, box2dDefault = 0.0;
-        int32 boxContacts = 0;
-#ifdef DORVEL_WITH_BOX2D
-        std::unique_ptr<Box2DScene> sameWork, defaultSolver;
-        if (!oursOnly)
-        {
-            sameWork = std::make_unique<Box2DScene>(scene, kSameWork);
-            defaultSolver = std::make_unique<Box2DScene>(scene, kDefaultSolver);
-        }
-#endif
-        for (int block = 0; block < kBlocks; ++block)
-        {
-            RunBlock(ours);
-#ifdef DORVEL_WITH_BOX2D
-            if (sameWork != nullptr)
-            {
-                RunBlock(*sameWork);
-                RunBlock(*defaultSolver);
-            }
-#endif
-        }
-        const OurTimes times = ours.Best();
-        const std::size_t ourContacts = ours.Contacts();
-#ifdef DORVEL_WITH_BOX2D
-        if (sameWork != nullptr)
-        {
-            box2d = sameWork->Best();
-            boxContacts = sameWork->Contacts();
-            box2dDefault = defaultSolver->Best();
-        }
-#endif
-        const double frameMs = times.frame;
+        const int count = result.count;
+        const bool boxMeasured = result.box2d < 1e9;
+        const double box2d = boxMeasured ? result.box2d : 0.0;
+        const double box2dDefault = boxMeasured ? result.box2dDefault : 0.0;
+        const double frameMs = result.ours.frame;
         const double growth = previousOurs > 0.0 ? frameMs / previousOurs : 0.0;
         const double nLogN = previousCount > 0
                                  ? (count * std::log(static_cast<double>(count))) /
                                        (previousCount * std::log(static_cast<double>(previousCount)))
                                  : 0.0;
         const double ratio = box2d > 0.0 ? frameMs / box2d : 0.0;
-        std::printf("%9d %10.4f %10.4f %7.2f %7.2f %11.4f %7.3f %11.4f %7.3f\n", count, times.pass, frameMs, growth,
-                    nLogN, box2d, ratio, box2dDefault, box2dDefault > 0.0 ? frameMs / box2dDefault : 0.0);
-        std::printf("          (touching pairs: ours %zu, Box2D contacts incl. AABB-only %d)\n", ourContacts,
-                    static_cast<int>(boxContacts));
+        std::printf("%9d %10.4f %10.4f %7.2f %7.2f %11.4f %7.3f %11.4f %7.3f\n", count, result.ours.pass, frameMs,
+                    growth, nLogN, box2d, ratio, box2dDefault, box2dDefault > 0.0 ? frameMs / box2dDefault : 0.0);
+        std::printf("          (touching pairs: ours %zu, Box2D contacts incl. AABB-only %d)\n", result.ourContacts,
+                    result.boxContacts);
         if (count == 1000 || count == 4000)
         {
             ++ratiosMeasured;
