@@ -402,7 +402,7 @@ int main(int argc, char** argv)
                     growth, nLogN, box2d, ratio, box2dDefault, box2dDefault > 0.0 ? frameMs / box2dDefault : 0.0);
         std::printf("          (touching pairs: ours %zu, Box2D contacts incl. AABB-only %d)\n", result.ourContacts,
                     result.boxContacts);
-        if (count == 1000 || count == 4000)
+        if ((count == 1000 || count == 4000) && boxMeasured)
         {
             ++ratiosMeasured;
             if (!(ratio > 0.0 && ratio <= 0.5))
