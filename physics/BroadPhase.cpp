@@ -18,6 +18,9 @@
 
 namespace
 {
+    // No index: a collider absent from a list.
+    constexpr uint32_t kAbsent = 0xffffffffu;
+
     // Widening that keeps rounding from separating shapes the exact tests call touching.
     constexpr float kSlack = 1e-4f;
 
@@ -170,21 +173,21 @@ namespace
         collider->mSweepIndex = index;
     }
 
-    // The collider's index in the memory's list, or NoPassSlot: asked of the collider first
+    // The collider's index in the memory's list, or kAbsent: asked of the collider first
     // (a collider is usually in one list), of the memory's index when others placed it too.
     uint32_t PositionIn(const SweepOrder& m, const ColliderComponent* collider)
     {
         if (collider == nullptr)
-            return ColliderComponent::NoPassSlot;
+            return kAbsent;
         if (collider->mSweepOrderId == m.id && collider->mSweepIndex < m.list.size() &&
             m.list[collider->mSweepIndex] == collider)
             return collider->mSweepIndex;
         // Only a collider some other memory placed can be listed here without being marked,
         // or a new one at the address of one that was (its marks start empty).
         if (!collider->mSweepShared && collider->mSweepOrderId != 0)
-            return ColliderComponent::NoPassSlot;
+            return kAbsent;
         const auto found = m.indexOf.find(collider);
-        return found == m.indexOf.end() ? ColliderComponent::NoPassSlot : found->second;
+        return found == m.indexOf.end() ? kAbsent : found->second;
     }
 
     // The grid of one memory: placing, moving and finding boxes.
@@ -649,8 +652,6 @@ namespace
         }
     }
 
-    constexpr uint32_t kAbsent = ColliderComponent::NoPassSlot;
-
     // A pair of the previous pass with the places its colliders were read at (the memory
     // that placed each, and the index there). Shared colliders (placed by several
     // memories) are looked up in each memory instead.
@@ -680,8 +681,7 @@ namespace
     // The places of the previous pairs, read once per pass (every group pair asks again) and
     // again after any collider was placed anew.
     const PreviousPlaces& PlacesOfPrevious(const std::vector<IndexPair>& previousPairs,
-                                           const std::vector<ColliderComponent*>& slotColliders,
-                                           std::size_t slotCount)
+                                           const std::vector<ColliderComponent*>& slotColliders)
     {
         static PreviousPlaces read;   // main thread only
         static const std::vector<IndexPair>* readFrom = nullptr;
@@ -695,7 +695,7 @@ namespace
         for (PairBucket& bucket : read.buckets)
             bucket.places.clear();
         read.shared.clear();
-        const std::size_t count = std::min(slotCount, slotColliders.size());
+        const std::size_t count = slotColliders.size();
         for (const IndexPair& slots : previousPairs)
         {
             if (slots.first >= count || slots.second >= count)
@@ -734,19 +734,6 @@ namespace
         return order == m.id && index < m.list.size() && m.list[index] == collider;
     }
 
-    // Without the slots' colliders: for every slot, the position of its collider in the
-    // list, or kAbsent, by reading every entry's slot.
-    void PositionsBySlot(const SweepOrder& m, std::size_t slotCount, std::vector<uint32_t>& positions)
-    {
-        positions.assign(slotCount, kAbsent);
-        const std::vector<ColliderComponent*>& list = m.list;
-        for (uint32_t i = 0; i < list.size(); ++i)
-        {
-            if (list[i] != nullptr && list[i]->mPassSlot != kAbsent && list[i]->mPassSlot < slotCount)
-                positions[list[i]->mPassSlot] = i;
-        }
-    }
-
     // One pair of the previous pass into out when both colliders stand in the lists: by the
     // positions of its first collider in the first list, its second in the second list, its
     // second in the first and its first in the second (kAbsent where not listed).
@@ -764,32 +751,15 @@ namespace
             out.emplace_back(at[2], at[3]);
     }
 
-    // The pairs of the previous pass still listed, into out (unsorted). With the slots'
-    // colliders known, each pair's colliders are found through the places they were read
-    // at this pass, so the work goes with the pairs, not with the lists.
+    // The pairs of the previous pass still listed, into out (unsorted). Each pair's colliders
+    // are found through the places they were read at this pass, so the work goes with the
+    // pairs, not with the lists.
     void PreviousPairs(const SweepOrder& first, const SweepOrder& second, bool sameList,
-                       const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
-                       const std::vector<ColliderComponent*>* slotColliders, std::vector<IndexPair>& out)
+                       const std::vector<IndexPair>& previousPairs,
+                       const std::vector<ColliderComponent*>& slotColliders, std::vector<IndexPair>& out)
     {
         const SweepOrder& other = sameList ? first : second;
-        if (slotColliders == nullptr)
-        {
-            static std::vector<uint32_t> inFirst, inSecond;   // main thread only
-            PositionsBySlot(first, slotCount, inFirst);
-            if (!sameList)
-                PositionsBySlot(second, slotCount, inSecond);
-            const std::vector<uint32_t>& inOther = sameList ? inFirst : inSecond;
-            for (const IndexPair& slots : previousPairs)
-            {
-                if (slots.first >= slotCount || slots.second >= slotCount)
-                    continue;
-                const uint32_t positions[4] = {inFirst[slots.first], inOther[slots.second], inFirst[slots.second],
-                                               inOther[slots.first]};
-                AddPrevious(positions, sameList, out);
-            }
-            return;
-        }
-        const PreviousPlaces& places = PlacesOfPrevious(previousPairs, *slotColliders, slotCount);
+        const PreviousPlaces& places = PlacesOfPrevious(previousPairs, slotColliders);
         const uint64_t low = std::min(first.id, other.id), high = std::max(first.id, other.id);
         for (const PairBucket& bucket : places.buckets)
         {
@@ -821,8 +791,8 @@ namespace
     // (a queue) the pairs whose rooms overlap and those of the previous pass's pairs that are
     // not among them, the previous pass's pairs all going into touchedBefore.
     void Pick(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
-              bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
-              const std::vector<ColliderComponent*>* slotColliders, SweepOrder& firstOrder, SweepOrder& secondOrder,
+              bool sameList, const std::vector<IndexPair>& previousPairs,
+              const std::vector<ColliderComponent*>& slotColliders, SweepOrder& firstOrder, SweepOrder& secondOrder,
               bool remember, std::vector<IndexPair>& out, std::vector<IndexPair>& previous,
               PairSet* touchedBefore)
     {
@@ -841,7 +811,7 @@ namespace
         }
         previous.clear();
         if (!previousPairs.empty())
-            PreviousPairs(firstOrder, partner, sameList, previousPairs, slotCount, slotColliders, previous);
+            PreviousPairs(firstOrder, partner, sameList, previousPairs, slotColliders, previous);
         if (touchedBefore != nullptr)
         {
             touchedBefore->Assign(previous);
@@ -957,14 +927,14 @@ void TakeChanges(std::vector<ColliderComponent*>* changed)
         if (placedBy != nullptr)
         {
             const uint32_t index = PositionIn(*placedBy, collider);
-            if (index != ColliderComponent::NoPassSlot)
+            if (index != kAbsent)
                 NoteMoved(*placedBy, index);
             continue;
         }
         for (SweepOrder* memory : Memories())
         {
             const uint32_t index = PositionIn(*memory, collider);
-            if (index != ColliderComponent::NoPassSlot)
+            if (index != kAbsent)
                 NoteMoved(*memory, index);
         }
     }
@@ -1023,23 +993,23 @@ void GroupListsChanging()
 }
 
 void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
-                    bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
-                    std::vector<IndexPair>& out, SweepOrder* firstOrder, SweepOrder* secondOrder,
-                    const std::vector<ColliderComponent*>* slotColliders)
+                    bool sameList, const std::vector<IndexPair>& previousPairs,
+                    const std::vector<ColliderComponent*>& slotColliders, std::vector<IndexPair>& out,
+                    SweepOrder* firstOrder, SweepOrder* secondOrder)
 {
     static SweepOrder ownFirst, ownSecond;   // main thread only
     static std::vector<IndexPair> previous;
     const bool remember = firstOrder != nullptr && (sameList || secondOrder != nullptr);
     SweepOrder& a = Scratch(firstOrder, ownFirst);
     SweepOrder& b = sameList ? a : Scratch(secondOrder, ownSecond);
-    Pick(first, second, sameList, previousPairs, slotCount, slotColliders, a, b, remember, out, previous, nullptr);
+    Pick(first, second, sameList, previousPairs, slotColliders, a, b, remember, out, previous, nullptr);
 }
 
 void CandidateQueue::Build(const std::vector<ColliderComponent*>& first,
                            const std::vector<ColliderComponent*>& second, bool sameList,
-                           const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
-                           SweepOrder* firstOrder, SweepOrder* secondOrder,
-                           const std::vector<ColliderComponent*>* slotColliders)
+                           const std::vector<IndexPair>& previousPairs,
+                           const std::vector<ColliderComponent*>& slotColliders, SweepOrder* firstOrder,
+                           SweepOrder* secondOrder)
 {
     mFirst = &first;
     mSecond = sameList ? &first : &second;
@@ -1047,7 +1017,7 @@ void CandidateQueue::Build(const std::vector<ColliderComponent*>& first,
     const bool remember = firstOrder != nullptr && (sameList || secondOrder != nullptr);
     mFirstOrder = &Scratch(firstOrder, mOwnFirst);
     mSecondOrder = sameList ? mFirstOrder : &Scratch(secondOrder, mOwnSecond);
-    Pick(first, *mSecond, sameList, previousPairs, slotCount, slotColliders, *mFirstOrder, *mSecondOrder, remember,
+    Pick(first, *mSecond, sameList, previousPairs, slotColliders, *mFirstOrder, *mSecondOrder, remember,
          mPairs, mPrevious, &mTouchedBefore);
     mNext = 0;
     mAdded.clear();
@@ -1113,12 +1083,12 @@ void CandidateQueue::RefreshChanged(const std::vector<ColliderComponent*>& chang
     for (ColliderComponent* collider : changed)
     {
         const uint32_t inFirst = PositionIn(*mFirstOrder, collider);
-        if (inFirst != ColliderComponent::NoPassSlot)
+        if (inFirst != kAbsent)
             Refresh(inFirst, true);
         if (mSameList)
             continue;
         const uint32_t inSecond = PositionIn(*mSecondOrder, collider);
-        if (inSecond != ColliderComponent::NoPassSlot)
+        if (inSecond != kAbsent)
             Refresh(inSecond, false);
     }
 }

@@ -115,16 +115,14 @@ void TakeChanges(std::vector<ColliderComponent*>* changed = nullptr);
 
 // The candidate pairs of first against second (those whose bounds overlap, and those of
 // previousPairs); with sameList (first and second the same list) only pairs of an earlier
-// index with a later one. previousPairs are the pairs of the
-// previous pass by the colliders' pass slots (ColliderComponent::mPassSlot), slotCount the
-// number of slots, slotColliders (when given) the collider of each slot. Null entries take
+// index with a later one. previousPairs are the pairs of the previous pass by slots,
+// slotColliders the collider of each slot (null for one destroyed since). Null entries take
 // part in nothing. The orders, when given, are the memories of the two lists (one for both
 // with sameList); they only spare work.
 void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
-                    bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
-                    std::vector<IndexPair>& out, SweepOrder* firstOrder = nullptr,
-                    SweepOrder* secondOrder = nullptr,
-                    const std::vector<ColliderComponent*>* slotColliders = nullptr);
+                    bool sameList, const std::vector<IndexPair>& previousPairs,
+                    const std::vector<ColliderComponent*>& slotColliders, std::vector<IndexPair>& out,
+                    SweepOrder* firstOrder = nullptr, SweepOrder* secondOrder = nullptr);
 
 // A set of index pairs, made anew for every queue: a flat table probed from the pair's
 // hash onwards, so that a look-up reads a slot or two of one small block.
@@ -154,9 +152,9 @@ public:
     // Picks the candidates as CandidatePairs does. The lists must outlive the queue's use;
     // entries may be set to null meanwhile (they then take part in nothing more).
     void Build(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
-               bool sameList, const std::vector<IndexPair>& previousPairs, std::size_t slotCount,
-               SweepOrder* firstOrder = nullptr, SweepOrder* secondOrder = nullptr,
-               const std::vector<ColliderComponent*>* slotColliders = nullptr);
+               bool sameList, const std::vector<IndexPair>& previousPairs,
+               const std::vector<ColliderComponent*>& slotColliders, SweepOrder* firstOrder = nullptr,
+               SweepOrder* secondOrder = nullptr);
     // The lists are now these (copies of the built ones, entry for entry).
     void Rebind(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second)
     {

@@ -89,10 +89,6 @@ class ColliderComponent : public Component, public EventSystem::Listener
     std::vector<Script*> mScripts;           // the owner's scripts, in the order they joined
     float mMargin = 10.0f;
 
-    // Scratch of the collision pass: this collider's number among the colliders that
-    // touched something in the previous pass, or NoPassSlot.
-    static constexpr uint32_t NoPassSlot = 0xffffffffu;
-    uint32_t mPassSlot = NoPassSlot;
     // Scratch of the broad phase: the memory (SweepOrder id) that last placed this collider
     // and its index in that memory's list.
     // mSweepShared: some other memory placed it before (it moved lists, or two lists hold it).

@@ -222,8 +222,8 @@ namespace
         static CandidateQueue candidates;   // reused from pass to pass (main thread only)
         for (int iteration = 0; iteration < CollisionIterations; ++iteration)
         {
-            candidates.Build(*Walked.first, *Walked.second, sameList, PreviousSlotPairs, HadContact.size(),
-                             firstOrder, secondOrder, &HadContact);
+            candidates.Build(*Walked.first, *Walked.second, sameList, PreviousSlotPairs, HadContact, firstOrder,
+                             secondOrder);
             IndexPair pair;
             while (candidates.Next(pair))
             {

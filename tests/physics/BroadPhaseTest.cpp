@@ -52,8 +52,8 @@ TEST_F(BroadPhaseTest, EveryTouchingPairIsACandidate)
     const std::vector<ColliderComponent*> second(colliders.begin() + 30, colliders.end());
 
     std::vector<IndexPair> within, across;
-    CandidatePairs(colliders, colliders, true, {}, 0, within);
-    CandidatePairs(first, second, false, {}, 0, across);
+    CandidatePairs(colliders, colliders, true, {}, {}, within);
+    CandidatePairs(first, second, false, {}, {}, across);
     auto listed = [](const std::vector<IndexPair>& pairs, uint32_t x, uint32_t y) {
         return std::binary_search(pairs.begin(), pairs.end(), IndexPair(x, y));
     };
@@ -82,15 +82,13 @@ TEST_F(BroadPhaseTest, PairsThatTouchedBeforeStayCandidates)
     GameObject* b = MakeObject("b", 50, 0);
     ColliderComponent* first = AddCollider<BoxCollider>(a);
     ColliderComponent* second = AddCollider<BoxCollider>(b);
-    first->mPassSlot = 0;
-    second->mPassSlot = 1;
+    const std::vector<ColliderComponent*> slots = {first, second};
     const std::vector<IndexPair> previous = {IndexPair(0, 1)};
     std::vector<IndexPair> out;
-    CandidatePairs({second, first}, {second, first}, true, previous, 2, out);
+    CandidatePairs({second, first}, {second, first}, true, previous, slots, out);
     EXPECT_EQ(out, std::vector<IndexPair>{IndexPair(0, 1)});
-    CandidatePairs({second}, {first}, false, previous, 2, out);
+    CandidatePairs({second}, {first}, false, previous, slots, out);
     EXPECT_EQ(out, std::vector<IndexPair>{IndexPair(0, 0)});
-    first->mPassSlot = second->mPassSlot = ColliderComponent::NoPassSlot;
 }
 
 TEST_F(BroadPhaseTest, RememberedOrderGivesTheSameCandidates)
@@ -102,16 +100,16 @@ TEST_F(BroadPhaseTest, RememberedOrderGivesTheSameCandidates)
         row.push_back(AddCollider<BoxCollider>(MakeObject("box", i * 0.8f, 0)));
     SweepOrder memory;
     std::vector<IndexPair> remembered, fresh;
-    CandidatePairs(row, row, true, {}, 0, remembered, &memory);
+    CandidatePairs(row, row, true, {}, {}, remembered, &memory);
     EXPECT_EQ(remembered.size(), 19u);
     for (int i = 0; i < 20; ++i)
         MoveTo(row[i]->mOwnerObj, (19 - i) * 0.8f + (i % 3) * 0.1f, 0);
-    CandidatePairs(row, row, true, {}, 0, remembered, &memory);
-    CandidatePairs(row, row, true, {}, 0, fresh);
+    CandidatePairs(row, row, true, {}, {}, remembered, &memory);
+    CandidatePairs(row, row, true, {}, {}, fresh);
     EXPECT_EQ(remembered, fresh);
     std::vector<ColliderComponent*> shorter(row.begin(), row.begin() + 10);
-    CandidatePairs(shorter, shorter, true, {}, 0, remembered, &memory);
-    CandidatePairs(shorter, shorter, true, {}, 0, fresh);
+    CandidatePairs(shorter, shorter, true, {}, {}, remembered, &memory);
+    CandidatePairs(shorter, shorter, true, {}, {}, fresh);
     EXPECT_EQ(remembered, fresh);
 }
 
@@ -135,7 +133,7 @@ TEST_F(BroadPhaseTest, RememberedOrderHoldsWhenBoxesMoveAcrossBands)
         ResetSweepBands();
         SweepOrder memory;
         std::vector<IndexPair> remembered, fresh;
-        CandidatePairs(boxes, boxes, true, {}, 0, remembered, &memory);
+        CandidatePairs(boxes, boxes, true, {}, {}, remembered, &memory);
         for (int round = 0; round < 3; ++round)
         {
             for (ColliderComponent* box : boxes)
@@ -143,8 +141,8 @@ TEST_F(BroadPhaseTest, RememberedOrderHoldsWhenBoxesMoveAcrossBands)
                 const glm::vec3 at = Position(box->mOwnerObj);
                 MoveTo(box->mOwnerObj, at.x + (unit(random) - 0.5f) * 3.0f, at.y + (unit(random) - 0.5f) * 12.0f);
             }
-            CandidatePairs(boxes, boxes, true, {}, 0, remembered, &memory);
-            CandidatePairs(boxes, boxes, true, {}, 0, fresh);
+            CandidatePairs(boxes, boxes, true, {}, {}, remembered, &memory);
+            CandidatePairs(boxes, boxes, true, {}, {}, fresh);
             EXPECT_EQ(remembered, fresh);
             std::vector<IndexPair> overlapping;
             for (uint32_t x = 0; x < boxes.size(); ++x)
@@ -203,20 +201,20 @@ TEST_F(BroadPhaseTest, RememberedListsFollowEditsBetweenCalls)
     };
     SweepOrder memoryA, memoryB;
     std::vector<IndexPair> remembered, fresh;
-    CandidatePairs(a, a, true, {}, 0, remembered, &memoryA);
-    CandidatePairs(a, b, false, {}, 0, remembered, &memoryA, &memoryB);
+    CandidatePairs(a, a, true, {}, {}, remembered, &memoryA);
+    CandidatePairs(a, b, false, {}, {}, remembered, &memoryA, &memoryB);
     for (const auto& [name, edit] : edits)
     {
         SCOPED_TRACE(name);
         edit();
-        CandidatePairs(a, a, true, {}, 0, remembered, &memoryA);
-        CandidatePairs(a, a, true, {}, 0, fresh);
+        CandidatePairs(a, a, true, {}, {}, remembered, &memoryA);
+        CandidatePairs(a, a, true, {}, {}, fresh);
         EXPECT_EQ(remembered, fresh);
-        CandidatePairs(a, b, false, {}, 0, remembered, &memoryA, &memoryB);
-        CandidatePairs(a, b, false, {}, 0, fresh);
+        CandidatePairs(a, b, false, {}, {}, remembered, &memoryA, &memoryB);
+        CandidatePairs(a, b, false, {}, {}, fresh);
         EXPECT_EQ(remembered, fresh);
-        CandidatePairs(b, b, true, {}, 0, remembered, &memoryB);
-        CandidatePairs(b, b, true, {}, 0, fresh);
+        CandidatePairs(b, b, true, {}, {}, remembered, &memoryB);
+        CandidatePairs(b, b, true, {}, {}, fresh);
         EXPECT_EQ(remembered, fresh);
     }
 }
@@ -243,14 +241,14 @@ TEST_F(BroadPhaseTest, PairMemoriesLeftIdleFollowMovesMadeMeanwhile)
         for (ColliderComponent* box : a)
             MoveTo(box->mOwnerObj, unit(random) * 10.0f, unit(random) * 10.0f);
         BeginPass();
-        CandidatePairs(a, a, true, {}, 0, remembered, &memoryA);
-        CandidatePairs(a, a, true, {}, 0, fresh);
+        CandidatePairs(a, a, true, {}, {}, remembered, &memoryA);
+        CandidatePairs(a, a, true, {}, {}, fresh);
         EXPECT_EQ(remembered, fresh);
         // Idle for one pass, then for two, ... up to eight.
         if (round % 9 == 0 || round % 9 == round / 9 + 1)
         {
-            CandidatePairs(a, b, false, {}, 0, remembered, &memoryA, &memoryB);
-            CandidatePairs(a, b, false, {}, 0, fresh);
+            CandidatePairs(a, b, false, {}, {}, remembered, &memoryA, &memoryB);
+            CandidatePairs(a, b, false, {}, {}, fresh);
             EXPECT_EQ(remembered, fresh);
         }
         EndPass();
