@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <iterator>
 
 namespace
 {
@@ -512,18 +511,10 @@ namespace
 
     void SortUnique(std::vector<IndexPair>& pairs)
     {
-        std::sort(pairs.begin(), pairs.end());
+        // Pairs often come sorted already (the previous pass's, read in the order it met them).
+        if (!std::is_sorted(pairs.begin(), pairs.end()))
+            std::sort(pairs.begin(), pairs.end());
         pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-    }
-
-    // Both sorted, each pair once: out becomes their union. Merged through a kept buffer, as
-    // merging in place would ask for a new one every time.
-    void MergeSorted(std::vector<IndexPair>& out, const std::vector<IndexPair>& more)
-    {
-        static std::vector<IndexPair> merged;   // main thread only
-        merged.clear();
-        std::set_union(out.begin(), out.end(), more.begin(), more.end(), std::back_inserter(merged));
-        out.swap(merged);
     }
 
     // Into out, in loop order: the kept pairs whose two colliders did not change, and the
@@ -785,16 +776,46 @@ namespace
         }
     }
 
+    // Both sorted, each pair once: out becomes their union, and marked (when given) says by
+    // out's index which of its pairs are among more. Merged through a kept buffer, as merging
+    // in place would ask for a new one every time.
+    void MergeSorted(std::vector<IndexPair>& out, const std::vector<IndexPair>& more, std::vector<uint8_t>* marked)
+    {
+        static std::vector<IndexPair> merged;   // main thread only
+        merged.clear();
+        if (marked != nullptr)
+            marked->clear();
+        auto take = [&](const IndexPair& pair, bool among) {
+            merged.push_back(pair);
+            if (marked != nullptr)
+                marked->push_back(among ? 1 : 0);
+        };
+        auto next = more.begin();
+        for (const IndexPair& pair : out)
+        {
+            while (next != more.end() && *next < pair)
+                take(*next++, true);
+            const bool among = next != more.end() && *next == pair;
+            if (among)
+                ++next;
+            take(pair, among);
+        }
+        for (; next != more.end(); ++next)
+            take(*next, true);
+        out.swap(merged);
+    }
+
     // The candidates of first against second into out, the two memories brought up to date
-    // (with sameList the second is the first); previous is scratch. Without touchedBefore
-    // (CandidatePairs) the pairs whose bounds overlap and the previous pass's pairs; with it
-    // (a queue) the pairs whose rooms overlap and those of the previous pass's pairs that are
-    // not among them, the previous pass's pairs all going into touchedBefore.
+    // (with sameList the second is the first); previous becomes the previous pass's pairs
+    // still listed, sorted. Without touchedBefore (CandidatePairs) the pairs whose bounds
+    // overlap and the previous pass's pairs; with it (a queue) the pairs whose rooms overlap
+    // and the previous pass's pairs, touchedBefore marking by out's index which ones are the
+    // previous pass's.
     void Pick(const std::vector<ColliderComponent*>& first, const std::vector<ColliderComponent*>& second,
               bool sameList, const std::vector<IndexPair>& previousPairs,
               const std::vector<ColliderComponent*>& slotColliders, SweepOrder& firstOrder, SweepOrder& secondOrder,
               bool remember, std::vector<IndexPair>& out, std::vector<IndexPair>& previous,
-              PairSet* touchedBefore)
+              std::vector<uint8_t>* touchedBefore)
     {
         Update(firstOrder, first);
         if (!sameList)
@@ -812,21 +833,9 @@ namespace
         previous.clear();
         if (!previousPairs.empty())
             PreviousPairs(firstOrder, partner, sameList, previousPairs, slotColliders, previous);
-        if (touchedBefore != nullptr)
-        {
-            touchedBefore->Assign(previous);
-            // Pairs whose rooms overlap are among the candidates already.
-            previous.erase(std::remove_if(previous.begin(), previous.end(),
-                                          [&](const IndexPair& pair) {
-                                              return Overlap(firstOrder.roomy[pair.first],
-                                                             partner.roomy[pair.second]);
-                                          }),
-                           previous.end());
-        }
-        if (previous.empty())
-            return;
         SortUnique(previous);
-        MergeSorted(out, previous);
+        if (!previous.empty() || touchedBefore != nullptr)
+            MergeSorted(out, previous, touchedBefore);
     }
 
     // Memories for calls without one: built afresh every time.
@@ -942,46 +951,6 @@ void TakeChanges(std::vector<ColliderComponent*>* changed)
         changed->insert(changed->end(), taken.begin(), taken.end());
 }
 
-void PairSet::Assign(const std::vector<IndexPair>& pairs)
-{
-    // At most a quarter full, so that probes stay short. The table keeps the largest size
-    // it had (the group pairs of a pass take turns with one set), and is emptied where it
-    // was filled, not over its whole length.
-    std::size_t size = std::max<std::size_t>(16, mSlots.size());
-    while (size < 4 * pairs.size())
-        size *= 2;
-    if (size == mSlots.size())
-    {
-        for (std::size_t slot : mFilled)
-            mSlots[slot] = kEmpty;
-    }
-    else
-        mSlots.assign(size, kEmpty);
-    mFilled.clear();
-    for (const IndexPair& pair : pairs)
-    {
-        const std::size_t slot = SlotOf(Key(pair));
-        mSlots[slot] = Key(pair);
-        mFilled.push_back(slot);
-    }
-}
-
-bool PairSet::Contains(IndexPair pair) const
-{
-    if (mSlots.empty())
-        return false;
-    return mSlots[SlotOf(Key(pair))] == Key(pair);
-}
-
-std::size_t PairSet::SlotOf(uint64_t key) const
-{
-    const std::size_t mask = mSlots.size() - 1;
-    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;
-    while (mSlots[slot] != kEmpty && mSlots[slot] != key)
-        slot = (slot + 1) & mask;
-    return slot;
-}
-
 void ResetSweepBands()
 {
     ++Generation;
@@ -1018,7 +987,7 @@ void CandidateQueue::Build(const std::vector<ColliderComponent*>& first,
     mFirstOrder = &Scratch(firstOrder, mOwnFirst);
     mSecondOrder = sameList ? mFirstOrder : &Scratch(secondOrder, mOwnSecond);
     Pick(first, *mSecond, sameList, previousPairs, slotColliders, *mFirstOrder, *mSecondOrder, remember,
-         mPairs, mPrevious, &mTouchedBefore);
+         mPairs, mPrevious, &mPairTouchedBefore);
     mNext = 0;
     mAdded.clear();
     mStarted = false;
@@ -1033,18 +1002,24 @@ bool CandidateQueue::Next(IndexPair& pair)
         if (!fromList && !fromAdded)
             return false;
         IndexPair candidate;
+        bool touchedBefore = false;
         if (fromList && (!fromAdded || mPairs[mNext] < mAdded.back()))
+        {
+            touchedBefore = mPairTouchedBefore[mNext] != 0;
             candidate = mPairs[mNext++];
+        }
         else
         {
             candidate = mAdded.back();
             mAdded.pop_back();
+            touchedBefore = std::binary_search(mPrevious.begin(), mPrevious.end(), candidate);
         }
         // A pair both picked and added comes out once.
         if (mStarted && !(mLast < candidate))
             continue;
         mStarted = true;
         mLast = candidate;
+        mLastTouchedBefore = touchedBefore;
         pair = candidate;
         return true;
     }
@@ -1069,6 +1044,13 @@ void CandidateQueue::Refresh(uint32_t index, bool inFirst)
     // where it is now. Within its room it meets no partner it had not met already.
     if (Grid(order).Move(index, now, ++Epoch))
         AddPartners(index, first, order.roomy[index]);
+}
+
+bool CandidateQueue::TouchedBefore(IndexPair pair) const
+{
+    if (mStarted && pair == mLast)
+        return mLastTouchedBefore;
+    return std::binary_search(mPrevious.begin(), mPrevious.end(), pair);
 }
 
 bool CandidateQueue::BoundsOverlap(IndexPair pair) const

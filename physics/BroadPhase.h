@@ -124,23 +124,6 @@ void CandidatePairs(const std::vector<ColliderComponent*>& first, const std::vec
                     const std::vector<ColliderComponent*>& slotColliders, std::vector<IndexPair>& out,
                     SweepOrder* firstOrder = nullptr, SweepOrder* secondOrder = nullptr);
 
-// A set of index pairs, made anew for every queue: a flat table probed from the pair's
-// hash onwards, so that a look-up reads a slot or two of one small block.
-class PairSet
-{
-public:
-    void Assign(const std::vector<IndexPair>& pairs);
-    bool Contains(IndexPair pair) const;
-
-private:
-    static uint64_t Key(IndexPair pair) { return (static_cast<uint64_t>(pair.first) << 32) | pair.second; }
-    std::size_t SlotOf(uint64_t key) const;
-
-    std::vector<uint64_t> mSlots;   // an empty slot holds kEmpty
-    std::vector<std::size_t> mFilled;   // the slots the last Assign wrote
-    static constexpr uint64_t kEmpty = ~0ull;
-};
-
 // The candidates of one pass over two lists, handed out in loop order while the pass runs.
 // The pass moves colliders as it goes (pushes, event handlers), so a pair ruled out when
 // the candidates were picked may touch by the time a plain double loop would reach it;
@@ -167,8 +150,9 @@ public:
     bool Next(IndexPair& pair);
     // Whether the pair's bounds, as they stand, overlap.
     bool BoundsOverlap(IndexPair pair) const;
-    // Whether the pair touched in the previous pass.
-    bool TouchedBefore(IndexPair pair) const { return mTouchedBefore.Contains(pair); }
+    // Whether the pair touched in the previous pass (the pair Next handed out last is
+    // answered without a search).
+    bool TouchedBefore(IndexPair pair) const;
     // The collider at this index of the first list (or of the second) may have moved or
     // changed its shape.
     void Refresh(uint32_t index, bool inFirst);
@@ -190,8 +174,9 @@ private:
     std::vector<IndexPair> mPairs;
     std::size_t mNext = 0;
     std::vector<IndexPair> mAdded;   // pairs that joined, the next one last
-    std::vector<IndexPair> mPrevious;   // scratch: the pairs that touched in the previous pass
-    PairSet mTouchedBefore;
+    std::vector<IndexPair> mPrevious;   // the pairs that touched in the previous pass, sorted
+    std::vector<uint8_t> mPairTouchedBefore;   // by index in mPairs: whether it is in mPrevious
     bool mStarted = false;
     IndexPair mLast{0, 0};
+    bool mLastTouchedBefore = false;
 };

@@ -24,6 +24,7 @@ void ContactSet::clear()
     if (mCount == 0)
         return;
     std::fill(mSlots.begin(), mSlots.end(), kEmpty);
+    mOrder.clear();
     mCount = 0;
 }
 
@@ -45,8 +46,14 @@ bool ContactSet::insert(const CollisionPair& pair)
     if (mSlots[slot].first != nullptr)
         return false;
     mSlots[slot] = pair;
+    mOrder.push_back(pair);
     ++mCount;
     return true;
+}
+
+void ContactSet::Place(const CollisionPair& pair)
+{
+    mSlots[SlotOf(pair)] = pair;
 }
 
 std::size_t ContactSet::count(const CollisionPair& pair) const
@@ -58,14 +65,9 @@ std::size_t ContactSet::count(const CollisionPair& pair) const
 
 void ContactSet::Grow()
 {
-    std::vector<CollisionPair> old(std::max(kFirstSize, 2 * mSlots.size()), kEmpty);
-    old.swap(mSlots);
-    mCount = 0;
-    for (const CollisionPair& pair : old)
-    {
-        if (pair.first != nullptr)
-            insert(pair);
-    }
+    mSlots.assign(std::max(kFirstSize, 2 * mSlots.size()), kEmpty);
+    for (const CollisionPair& pair : mOrder)
+        Place(pair);
 }
 
 void ContactSet::EraseWith(const ColliderComponent* collider)
@@ -80,7 +82,9 @@ void ContactSet::EraseWith(const ColliderComponent* collider)
     });
     if (kept.size() == mCount)
         return;
-    clear();
-    for (const CollisionPair& pair : kept)
-        insert(pair);
+    std::fill(mSlots.begin(), mSlots.end(), kEmpty);
+    mOrder.swap(kept);
+    mCount = mOrder.size();
+    for (const CollisionPair& pair : mOrder)
+        Place(pair);
 }

@@ -2,7 +2,9 @@
 // The set of collider pairs in contact, looked up for every candidate pair of every pass:
 // a flat table with open addressing, so that a look-up reads one or two neighbouring slots
 // instead of walking a tree of separately allocated nodes, and clearing it keeps its room
-// for the next pass. The order of iteration is that of the table, not of the pairs.
+// for the next pass. The pairs are also kept in the order they joined, which is the order
+// they are visited in: a pass inserts its pairs in loop order, so the next pass reads its
+// previous pairs nearly sorted.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -35,21 +37,21 @@ public:
     // Removes every pair that names the collider.
     void EraseWith(const ColliderComponent* collider);
 
-    // Calls visit on every pair of the set.
+    // Calls visit on every pair of the set, in the order they joined it.
     template <class Visit>
     void ForEach(const Visit& visit) const
     {
-        for (const CollisionPair& slot : mSlots)
-        {
-            if (slot.first != nullptr)
-                visit(slot);
-        }
+        for (const CollisionPair& pair : mOrder)
+            visit(pair);
     }
 
 private:
     std::size_t SlotOf(const CollisionPair& pair) const;
+    // Puts a pair known to be absent into the table (not into the order).
+    void Place(const CollisionPair& pair);
     void Grow();
 
     std::vector<CollisionPair> mSlots;   // an empty slot holds two nulls
+    std::vector<CollisionPair> mOrder;   // every pair of the table, in the order it joined
     std::size_t mCount = 0;
 };

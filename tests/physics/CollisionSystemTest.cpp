@@ -5,6 +5,7 @@
 #include "physics/CircleCollider.h"
 #include "physics/CollisionSystem.h"
 #include "physics/ContactManifold.h"
+#include "physics/ContactSet.h"
 #include "physics/RigidBody.h"
 #include "physics/collision_event_dispatcher.h"
 #include "support/TempFolder.h"
@@ -608,4 +609,38 @@ TEST_F(CollisionTableTest, GameTableLoadsInByteOrderAndShippedTablesLoadCleanly)
         EXPECT_EQ(GroupNames[0], DefaultGroupName);
     }
     EXPECT_TRUE(mLog.empty());
+}
+
+TEST(ContactSetTest, PairsAreVisitedInTheOrderTheyJoinedThroughGrowthAndRemoval)
+{
+    // The pass reads its previous pairs in this order and counts on it being loop order.
+    // The colliders are only addresses here, never followed.
+    static char storage[200];
+    auto collider = [](int i) { return reinterpret_cast<ColliderComponent*>(&storage[i]); };
+    ContactSet set;
+    std::vector<CollisionPair> expected;
+    for (int i = 0; i < 150; ++i)   // enough to grow the table twice
+    {
+        const CollisionPair pair(collider(199 - i), collider(i % 7));
+        EXPECT_TRUE(set.insert(pair));
+        EXPECT_FALSE(set.insert(pair));
+        expected.push_back(pair);
+    }
+    set.EraseWith(collider(3));
+    std::erase_if(expected, [&](const CollisionPair& pair) {
+        return pair.first == collider(3) || pair.second == collider(3);
+    });
+
+    std::vector<CollisionPair> visited;
+    set.ForEach([&](const CollisionPair& pair) { visited.push_back(pair); });
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(set.size(), expected.size());
+    for (const CollisionPair& pair : expected)
+        EXPECT_EQ(set.count(pair), 1u);
+    EXPECT_EQ(set.count(CollisionPair(collider(3), collider(199))), 0u);
+
+    set.clear();
+    visited.clear();
+    set.ForEach([&](const CollisionPair& pair) { visited.push_back(pair); });
+    EXPECT_TRUE(visited.empty());
 }
