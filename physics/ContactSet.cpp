@@ -21,11 +21,10 @@ namespace
 
 void ContactSet::clear()
 {
-    if (mCount == 0)
+    if (mOrder.empty())
         return;
     std::fill(mSlots.begin(), mSlots.end(), kEmpty);
     mOrder.clear();
-    mCount = 0;
 }
 
 std::size_t ContactSet::SlotOf(const CollisionPair& pair) const
@@ -40,14 +39,13 @@ std::size_t ContactSet::SlotOf(const CollisionPair& pair) const
 bool ContactSet::insert(const CollisionPair& pair)
 {
     // At most half full, so that look-ups stay short.
-    if (2 * (mCount + 1) > mSlots.size())
+    if (2 * (mOrder.size() + 1) > mSlots.size())
         Grow();
     const std::size_t slot = SlotOf(pair);
     if (mSlots[slot].first != nullptr)
         return false;
     mSlots[slot] = pair;
     mOrder.push_back(pair);
-    ++mCount;
     return true;
 }
 
@@ -58,7 +56,7 @@ void ContactSet::Place(const CollisionPair& pair)
 
 std::size_t ContactSet::count(const CollisionPair& pair) const
 {
-    if (mCount == 0)
+    if (mOrder.empty())
         return 0;
     return mSlots[SlotOf(pair)].first != nullptr ? 1 : 0;
 }
@@ -72,7 +70,7 @@ void ContactSet::Grow()
 
 void ContactSet::EraseWith(const ColliderComponent* collider)
 {
-    if (mCount == 0)
+    if (mOrder.empty())
         return;
     // Open addressing leaves no gap behind a removal: the rest is placed anew.
     std::vector<CollisionPair> kept;
@@ -80,11 +78,10 @@ void ContactSet::EraseWith(const ColliderComponent* collider)
         if (pair.first != collider && pair.second != collider)
             kept.push_back(pair);
     });
-    if (kept.size() == mCount)
+    if (kept.size() == mOrder.size())
         return;
     std::fill(mSlots.begin(), mSlots.end(), kEmpty);
     mOrder.swap(kept);
-    mCount = mOrder.size();
     for (const CollisionPair& pair : mOrder)
         Place(pair);
 }

@@ -28,8 +28,8 @@ struct CollisionPair
 class ContactSet
 {
 public:
-    std::size_t size() const { return mCount; }
-    bool empty() const { return mCount == 0; }
+    std::size_t size() const { return mOrder.size(); }
+    bool empty() const { return mOrder.empty(); }
     void clear();
     // True when the pair was not in the set yet.
     bool insert(const CollisionPair& pair);
@@ -53,5 +53,4 @@ private:
 
     std::vector<CollisionPair> mSlots;   // an empty slot holds two nulls
     std::vector<CollisionPair> mOrder;   // every pair of the table, in the order it joined
-    std::size_t mCount = 0;
 };
