@@ -72,16 +72,12 @@ void ContactSet::EraseWith(const ColliderComponent* collider)
 {
     if (mOrder.empty())
         return;
-    // Open addressing leaves no gap behind a removal: the rest is placed anew.
-    std::vector<CollisionPair> kept;
-    ForEach([&](const CollisionPair& pair) {
-        if (pair.first != collider && pair.second != collider)
-            kept.push_back(pair);
-    });
-    if (kept.size() == mOrder.size())
+    const std::size_t before = mOrder.size();
+    std::erase_if(mOrder, [&](const CollisionPair& pair) { return pair.first == collider || pair.second == collider; });
+    if (mOrder.size() == before)
         return;
+    // Open addressing leaves no gap behind a removal: the rest is placed anew.
     std::fill(mSlots.begin(), mSlots.end(), kEmpty);
-    mOrder.swap(kept);
     for (const CollisionPair& pair : mOrder)
         Place(pair);
 }
