@@ -369,7 +369,8 @@ int main(int argc, char** argv)
     std::printf("ours: the collision pass alone, and the frame (rigid-body steps plus the pass) that Box2D's\n"
                 "step corresponds to; Box2D at the same work (1 velocity and 1 position iteration, no\n"
                 "continuous collision, no sleeping) and with its default solver; ratio = our frame / Box2D\n"
-                "at the same work; growth per 4 times the colliders beside n log n's\n");
+                "at the same work; growth per 4 times the colliders (ours, then Box2D's at the same work) beside\n"
+                "n log n's\n");
     std::vector<SizeResult> results;
     for (int count : sizes)
         results.push_back(SizeResult{count});
@@ -379,11 +380,11 @@ int main(int argc, char** argv)
             MeasureSize(result, oursOnly);
     }
 
-    std::printf("%9s %10s %10s %7s %7s %11s %7s %11s %7s\n", "colliders", "pass ms", "frame ms", "growth",
-                "nlogn", "Box2D ms", "ratio", "default ms", "ratio");
-    double previousOurs = 0.0;
+    std::printf("%9s %10s %10s %7s %7s %11s %7s %7s %11s %7s\n", "colliders", "pass ms", "frame ms", "growth",
+                "nlogn", "Box2D ms", "growth", "ratio", "default ms", "ratio");
+    double previousOurs = 0.0, previousBox2D = 0.0;
     int previousCount = 0;
-    bool ratiosMet = true, growthMet = true;
+    bool ratiosMet = true, growthMet = true, box2dGrowthMet = true;
     int ratiosMeasured = 0;
     for (const SizeResult& result : results)
     {
@@ -397,9 +398,11 @@ int main(int argc, char** argv)
                                  ? (count * std::log(static_cast<double>(count))) /
                                        (previousCount * std::log(static_cast<double>(previousCount)))
                                  : 0.0;
+        const double boxGrowth = previousBox2D > 0.0 && box2d > 0.0 ? box2d / previousBox2D : 0.0;
         const double ratio = box2d > 0.0 ? frameMs / box2d : 0.0;
-        std::printf("%9d %10.4f %10.4f %7.2f %7.2f %11.4f %7.3f %11.4f %7.3f\n", count, result.ours.pass, frameMs,
-                    growth, nLogN, box2d, ratio, box2dDefault, box2dDefault > 0.0 ? frameMs / box2dDefault : 0.0);
+        std::printf("%9d %10.4f %10.4f %7.2f %7.2f %11.4f %7.2f %7.3f %11.4f %7.3f\n", count, result.ours.pass,
+                    frameMs, growth, nLogN, box2d, boxGrowth, ratio, box2dDefault,
+                    box2dDefault > 0.0 ? frameMs / box2dDefault : 0.0);
         std::printf("          (touching pairs: ours %zu, Box2D contacts incl. AABB-only %d)\n", result.ourContacts,
                     result.boxContacts);
         if ((count == 1000 || count == 4000) && boxMeasured)
@@ -410,11 +413,17 @@ int main(int argc, char** argv)
         }
         if (previousOurs > 0.0 && growth > nLogN)
             growthMet = false;
+        if (previousBox2D > 0.0 && boxGrowth > nLogN)
+            box2dGrowthMet = false;
         previousOurs = frameMs;
+        previousBox2D = box2d;
         previousCount = count;
     }
     std::printf("goal: ratio <= 0.5 at 1000 and 4000 colliders: %s\n",
                 ratiosMeasured == 0 ? "not measured" : ratiosMet ? "met" : "NOT met");
-    std::printf("goal: growth no faster than n log n: %s\n", growthMet ? "met" : "NOT met");
+    std::printf("goal: growth no faster than n log n: %s", growthMet ? "met" : "NOT met");
+    if (ratiosMeasured > 0)
+        std::printf(" (Box2D's own growth in this run: %s)", box2dGrowthMet ? "within n log n" : "beyond n log n");
+    std::printf("\n");
     return 0;
 }
