@@ -240,10 +240,18 @@ TEST(HubMenu, LockedVoyagesRefuseAndOpenOnesLoad)
     EXPECT_EQ(CurrentLevel, hub);
     EXPECT_EQ(Current(), "LevelLvl01.5");
 
+    // An open one sends the camera to the level spot and walks Dezira into its trigger.
     Click(harness, "LevelLvl01");
+    const CameraForTutorial* director = PresentationLevel::Find<CameraForTutorial>("Camera");
+    bool walked = false;
     for (int frame = 0; frame < 1200 && CurrentLevel == hub; ++frame)
+    {
+        walked = walked || director->mShotIndex == CameraForTutorial::WalkToLevel;
         harness.RunFrames(1);
+    }
+    EXPECT_TRUE(walked);
     EXPECT_EQ(CurrentLevel, GetLevelIndex("Lvl01"));
+    EXPECT_EQ(log.Count("ERROR"), 0);
 }
 
 TEST(HubMenu, PlayFadesTheMenuAndWalksDeziraIntoTheTutorial)

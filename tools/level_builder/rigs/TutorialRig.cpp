@@ -41,6 +41,7 @@ namespace
     constexpr float PlayerStartX = -112.0f;
     constexpr float HouseX = -108.0f;
     constexpr float LevelSpotX = -104.0f;
+    constexpr float LevelSpotWidth = 2.4f;
     constexpr float BridgeTriggerX = -102.0f, DeziraTriggerX = -96.0f, MarketTriggerX = -92.0f;
     constexpr float CratesX = -88.0f;
     constexpr float DummyX = -84.0f, DoorOneX = -80.0f, ShopX = -76.0f;
@@ -291,8 +292,13 @@ namespace
                                           {HouseX, ground + 6.12f}, 1.53f, "Landmarks", 2.0f);
         (void)house;
         level.Object(harbour, "DeactivateHouse", {HouseX, ground + 10.2f});
-        // The level selector's spot: the hub's menu gives it its trigger script.
-        level.Box(level.Object(harbour, "ChangeLevel", {LevelSpotX, ground + 1.2f}, {1.0f, 2.4f}), "trigger", true);
+        // The level selector's spot. A level button names the level and walks Dezira to the
+        // spot's camera, which stands short of its centre: the box reaches out to where she
+        // stops, so that the end of her walk takes her into it. Play turns the trigger into the
+        // hub camera's instead.
+        GameObject* levelSpot = level.Object(harbour, "ChangeLevel", {LevelSpotX, ground + 1.2f}, {1.0f, 2.4f});
+        level.Box(levelSpot, "trigger", true, {LevelSpotWidth, 1.0f});
+        level.Add<ChangeLvl>(levelSpot).mChangesLevel = true;
         level.Picture(harbour, "Lighthouse", "Assets/Sprites/Scenery/Hub/Lighthouse.png", {256, 768}, {-124.0f, ground + 7.82f},
                       1.27f, "Landmarks", 3.0f);
         // The crates to fly over; the fly lesson's trigger sits on top of the pile.
