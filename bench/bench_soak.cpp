@@ -2,7 +2,9 @@
 // time for a while before the next one is entered, under random keyboard presses and then,
 // in every other stretch, a game controller (one that exists only inside SDL) pressed and
 // steered at random. Prints the frame-time percentiles per level and overall, the peak
-// memory of the program and every error line the game printed.
+// memory of the program and every error line the game printed. Random input can also quit
+// the game from the hub's exit window: the soak then counts it and starts that level again,
+// so that it still runs for the time asked.
 // Needs an X display (Xvfb). Run by hand (scripts/soak.sh):
 //
 //     bench_soak [minutes] [seconds per level]   (default 30 minutes, 60 s per level)
@@ -102,11 +104,13 @@ int main(int argc, char** argv)
     VirtualPad pad;
 
     const Clock::time_point start = Clock::now();
+    double elapsed = 0.0;
+    int quits = 0;
     size_t stretch = 0;
     std::string current = "Logos";
     while (::Running)
     {
-        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         if (elapsed >= minutes * 60.0)
             break;
         // Each stretch enters the next level; every other one plays on the pad.
@@ -143,14 +147,22 @@ int main(int argc, char** argv)
             pad.Axis(static_cast<SDL_GameControllerAxis>(random() % SDL_CONTROLLER_AXIS_MAX),
                      static_cast<int16_t>(stick(random)));
         const Clock::time_point frameStart = Clock::now();
+        const size_t errorsBefore = errors.size();
         loop.RunPass();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
         perLevelFrames[current].samples.push_back(ms);
         all.samples.push_back(ms);
+        // A stop that logged no error is the player's own choice of the exit window.
+        if (!::Running && errors.size() == errorsBefore)
+        {
+            ++quits;
+            ::Running = true;
+            GoToLevel(current);
+        }
     }
     pad.Detach();
 
-    std::printf("soak: %.1f minutes over %zu levels, %zu frames\n", minutes, levels.size(), all.samples.size());
+    std::printf("soak: %.1f minutes over %zu levels, %zu frames\n", elapsed / 60.0, levels.size(), all.samples.size());
     std::printf("  %-26s %8s %8s %8s %8s %8s\n", "frame ms", "frames", "p50", "p90", "p99", "max");
     const auto row = [](const std::string& name, Percentiles& figures) {
         std::printf("  %-26s %8zu %8.2f %8.2f %8.2f %8.2f\n", name.c_str(), figures.samples.size(), figures.At(0.5),
@@ -162,6 +174,7 @@ int main(int argc, char** argv)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("  peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+    std::printf("  quits from the exit window: %d (the level started again after each)\n", quits);
     std::printf("  error lines: %zu\n", errors.size());
     for (const std::string& line : errors)
         std::printf("    %s\n", line.c_str());
