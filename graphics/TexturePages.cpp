@@ -21,8 +21,9 @@ namespace
 
 TexturePages& TexturePages::Instance()
 {
-    static TexturePages pages;
-    return pages;
+    // Never destroyed: the render system's own static object clears it at process exit.
+    static auto* pages = new TexturePages();
+    return *pages;
 }
 
 const TexturePages::Place* TexturePages::Find(const Texture& texture)

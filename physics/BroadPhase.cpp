@@ -128,11 +128,13 @@ namespace
         return same(a.minX, b.minX) && same(a.minY, b.minY) && same(a.maxX, b.maxX) && same(a.maxY, b.maxY);
     }
 
-    // Every live memory, for the changes the colliders tell of (main thread only).
+    // Every live memory, for the changes the colliders tell of (main thread only). Never
+    // destroyed: memories held by objects of static duration leave it at process exit, in
+    // whatever order those go.
     std::vector<SweepOrder*>& Memories()
     {
-        static std::vector<SweepOrder*> memories;
-        return memories;
+        static auto* memories = new std::vector<SweepOrder*>();
+        return *memories;
     }
 
     // The memory MemoryById found last (null when it was destroyed).

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "data/Settings.h"
+#include "platform/DisplayConnection.h"
 
 #include <GL/glew.h>
 #include <SDL.h>
@@ -79,6 +80,7 @@ bool WindowManager::SetRenderWindow()
         Log::Error(Source, "SetRenderWindow", std::string("SDL_CreateWindow error ") + SDL_GetError());
         return true;
     }
+    DisplayConnection::Watch();
 
     // The platform's default context kind: the glyph textures need GL_CLAMP, which a core
     // profile lacks.

@@ -11,6 +11,7 @@
 #include "support/TempFolder.h"
 
 #include <cmath>
+#include <cstdlib>
 
 using namespace CollisionSystem;
 
@@ -643,4 +644,22 @@ TEST(ContactSetTest, PairsAreVisitedInTheOrderTheyJoinedThroughGrowthAndRemoval)
     visited.clear();
     set.ForEach([&](const CollisionPair& pair) { visited.push_back(pair); });
     EXPECT_TRUE(visited.empty());
+}
+
+// A process that ends through exit() while the pass still holds the memories of its groups
+// (a library ending the program mid-frame) destroys them among the other objects of static
+// duration; none of them may read what another one has already freed. AddressSanitizer
+// builds report such a read, which ends the child with another code.
+TEST(CollisionPassExitDeathTest, ExitWithTheGroupMemoriesStillHeldIsClean)
+{
+    EXPECT_EXIT(
+        {
+            GroupNames = {"a"};
+            CollisionTable = {{0}};
+            GroupColliders.assign(1, {});
+            CollisionIterations = 1;
+            UpdateCollisions();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
