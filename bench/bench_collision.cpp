@@ -384,12 +384,13 @@ int main(int argc, char** argv)
                 "nlogn", "Box2D ms", "growth", "ratio", "default ms", "ratio");
     double previousOurs = 0.0, previousBox2D = 0.0;
     int previousCount = 0;
-    bool ratiosMet = true, growthMet = true, box2dGrowthMet = true;
+    bool ratiosMet = true, growthMet = true, box2dGrowthMet = true, box2dMeasured = false;
     int ratiosMeasured = 0;
     for (const SizeResult& result : results)
     {
         const int count = result.count;
         const bool boxMeasured = result.box2d < 1e9;
+        box2dMeasured = box2dMeasured || boxMeasured;
         const double box2d = boxMeasured ? result.box2d : 0.0;
         const double box2dDefault = boxMeasured ? result.box2dDefault : 0.0;
         const double frameMs = result.ours.frame;
@@ -422,7 +423,7 @@ int main(int argc, char** argv)
     std::printf("goal: ratio <= 0.5 at 1000 and 4000 colliders: %s\n",
                 ratiosMeasured == 0 ? "not measured" : ratiosMet ? "met" : "NOT met");
     std::printf("goal: growth no faster than n log n: %s", growthMet ? "met" : "NOT met");
-    if (ratiosMeasured > 0)
+    if (box2dMeasured)
         std::printf(" (Box2D's own growth in this run: %s)", box2dGrowthMet ? "within n log n" : "beyond n log n");
     std::printf("\n");
     return 0;

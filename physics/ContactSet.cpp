@@ -49,11 +49,6 @@ bool ContactSet::insert(const CollisionPair& pair)
     return true;
 }
 
-void ContactSet::Place(const CollisionPair& pair)
-{
-    mSlots[SlotOf(pair)] = pair;
-}
-
 std::size_t ContactSet::count(const CollisionPair& pair) const
 {
     if (mOrder.empty())
@@ -63,9 +58,14 @@ std::size_t ContactSet::count(const CollisionPair& pair) const
 
 void ContactSet::Grow()
 {
-    mSlots.assign(std::max(kFirstSize, 2 * mSlots.size()), kEmpty);
+    PlaceAll(std::max(kFirstSize, 2 * mSlots.size()));
+}
+
+void ContactSet::PlaceAll(std::size_t slotCount)
+{
+    mSlots.assign(slotCount, kEmpty);
     for (const CollisionPair& pair : mOrder)
-        Place(pair);
+        mSlots[SlotOf(pair)] = pair;
 }
 
 void ContactSet::EraseWith(const ColliderComponent* collider)
@@ -77,7 +77,5 @@ void ContactSet::EraseWith(const ColliderComponent* collider)
     if (mOrder.size() == before)
         return;
     // Open addressing leaves no gap behind a removal: the rest is placed anew.
-    std::fill(mSlots.begin(), mSlots.end(), kEmpty);
-    for (const CollisionPair& pair : mOrder)
-        Place(pair);
+    PlaceAll(mSlots.size());
 }

@@ -47,9 +47,9 @@ public:
 
 private:
     std::size_t SlotOf(const CollisionPair& pair) const;
-    // Puts a pair known to be absent into the table (not into the order).
-    void Place(const CollisionPair& pair);
     void Grow();
+    // Empties the table to that many slots and puts every pair of the order back into it.
+    void PlaceAll(std::size_t slotCount);
 
     std::vector<CollisionPair> mSlots;   // an empty slot holds two nulls
     std::vector<CollisionPair> mOrder;   // every pair of the table, in the order it joined
